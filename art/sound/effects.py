@@ -594,5 +594,5 @@ def render(name):
     rng = np.random.default_rng(zlib.crc32(name.encode()))
     x = recipe(rng)
     if not loops:
-        x = dsp.fade(x, 0.0015, 0.03)
+        x = dsp.fade(x, 0.0015, 0.06)
     return dsp.normalise(x, peak)

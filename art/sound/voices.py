@@ -40,7 +40,7 @@ SINGERS = {
     # the friendly guide who explains each game
     "guide": dict(pitch=62, formants=1.14, breath=0.05, vibrato=0.3, rate=5.4, tempo=1.0),
     # the cheerful voice of the rewards
-    "cheer": dict(pitch=67, formants=1.2, breath=0.04, vibrato=0.35, rate=6.0, tempo=1.1),
+    "cheer": dict(pitch=64, formants=1.2, breath=0.04, vibrato=0.35, rate=6.0, tempo=1.1),
     # the three judges of the dog show: warm and low, bright and quick, round and playful
     "judge1": dict(pitch=52, formants=1.0, breath=0.06, vibrato=0.25, rate=5.0, tempo=0.9),
     "judge2": dict(pitch=66, formants=1.18, breath=0.04, vibrato=0.4, rate=6.4, tempo=1.15),
@@ -54,15 +54,15 @@ SINGERS = {
 MOODS = {
     "request": dict(steps=[[0, 2, 4, 2, 7], [0, 0, 4, 5, 9], [4, 2, 0, 4, 7], [0, 4, 2, 5, 9],
                            [7, 4, 5, 2, 9], [0, 2, 0, 4, 5, 7]],
-                    lengths=[1, 1, 1.5, 1, 3], bend=4, vowels="aeoui", cons="llmdbnw"),
+                    lengths=[1, 1, 1.5, 1, 3.5], bend=5, vowels="aeoui", cons="llmdbnw"),
     "hint": dict(steps=[[4, 2, 7], [0, 4, 5, 9], [2, 0, 5], [5, 4, 2, 7]],
                  lengths=[1.5, 1, 3], bend=3, vowels="muoa", cons="mmhl"),
     "welcome": dict(steps=[[0, 7, 4], [0, 4, 7, 12, 9], [7, 12, 9, 7], [0, 5, 9, 7]],
                     lengths=[1.5, 2, 1, 3], bend=2, vowels="aeo", cons="hlwl"),
-    "praise": dict(steps=[[0, 4, 7, 12], [7, 4, 7, 12, 16], [0, 7, 4, 12], [4, 7, 12, 7, 12],
-                          [0, 12, 7, 16], [5, 9, 12, 9, 14]],
-                   lengths=[0.75, 0.75, 1, 0.75, 2.5], bend=1, vowels="aei", cons="ydbyl"),
-    "cheer": dict(steps=[[0, 4, 7, 12, 16], [7, 12, 7, 12, 16, 19], [0, 7, 12, 16]],
+    "praise": dict(steps=[[0, 4, 7, 12], [7, 4, 7, 12, 9], [0, 7, 4, 12], [4, 7, 12, 7, 12],
+                          [0, 9, 5, 12], [5, 9, 12, 9, 14], [0, 4, 0, 7, 12]],
+                   lengths=[0.75, 0.75, 1, 0.75, 2.5], bend=2, vowels="aei", cons="ydbyl"),
+    "cheer": dict(steps=[[0, 4, 7, 12, 9], [7, 12, 7, 12, 14, 12], [0, 7, 12, 14]],
                   lengths=[0.75, 0.75, 0.75, 1, 3.5], bend=3, vowels="aei", cons="yyhdw"),
     "sorry": dict(steps=[[7, 3], [5, 2, 0], [7, 5, 3, 0], [4, 0, -3]],
                   lengths=[1.5, 1.5, 3], bend=-2, vowels="ou", cons="wh m"),
@@ -128,6 +128,13 @@ PHRASES = {
 }
 
 BEAT = 0.16  # seconds in one length unit of a mood
+
+# Semitones below its note that a syllable starts from: bouncy moods hop into each note.
+SCOOPS = {"praise": 1.5, "cheer": 2.0, "wow": 3.0, "hurry": 0.8, "yip": 3.0}
+
+
+def spec_scoop(mood):
+    return SCOOPS.get(mood, 0.5)
 
 
 def syllables(mood, count, rng):
@@ -196,14 +203,19 @@ def render(name):
         source = [f * fs for f in c.get("from_", VOWELS[vowel])]
         move = c["move"]
         p = key + step
-        pitch_pts += [(start, p - (0.6 if cons else 0.3)), (start + min(0.05, length * 0.3), p),
-                      (start + length * 0.75, p), (start + length, p + bend)]
+        # every point of a syllable lies inside it, so one syllable eases into the next
+        last = start + length - 0.025
+        scoop = spec_scoop(mood)
+        pitch_pts += [(start, p - scoop), (start + min(0.06, length * 0.3), p)]
+        if bend:
+            pitch_pts += [(start + length * 0.4, p), (last, p + bend)]
+        else:
+            pitch_pts += [(last, p)]
         for i in range(3):
-            formant_pts[i] += [(start, source[i]), (start + move, target[i]), (start + length, target[i])]
-        level_pts += [(start, c["dip"] * 0.4), (start + move, 1.0), (start + length - 0.03, 0.9),
-                      (start + length, 0.55)]
+            formant_pts[i] += [(start, source[i]), (start + move, target[i]), (last, target[i])]
+        level_pts += [(start, c["dip"] * 0.4), (start + move, 1.0), (last - 0.03, 0.9), (last, 0.6)]
         nasal = 0.85 if vowel == "m" else 0.0
-        nasal_pts += [(start, c["nasal"] or nasal), (start + move, nasal), (start + length, nasal)]
+        nasal_pts += [(start, c["nasal"] or nasal), (start + move, nasal), (last, nasal)]
         breath_pts += [(start, c.get("breath", 0.0)), (start + move, 0.0)]
         if c["burst"]:
             bursts.append((start, c["burst"], target[1]))
@@ -230,6 +242,7 @@ def render(name):
 
     phase = 2 * np.pi * np.cumsum(f0) / RATE
     voice = np.zeros(n)
+    power = np.zeros(n)
     harmonics = int(7000 // np.min(f0))
     for k in range(1, harmonics + 1):
         fk = k * f0
@@ -241,8 +254,12 @@ def render(name):
             F, B = formants[i], BANDWIDTHS[i] * (formants[i] / VOWELS["a"][i]) ** 0.5
             gain *= F * F / np.sqrt((F * F - fk * fk) ** 2 + (B * fk) ** 2)
         gain *= (1.0 - nasal) + nasal * (1.0 / (1.0 + (fk / 450.0) ** 4))
-        voice += np.where(audible, gain, 0.0) * np.sin(k * phase + 0.3 * k)
-    voice *= level
+        gain = np.where(audible, gain, 0.0)
+        voice += gain * np.sin(k * phase + 0.3 * k)
+        power += gain * gain
+    # the same loudness for every vowel and pitch: the tract's gain alone would make "ee" on a
+    # high note far quieter than "ah" on a low one
+    voice *= level / np.sqrt(power + 1e-4) ** 0.85
 
     # breath through the same mouth: noise shaped by the formants of the moment
     def mouth(tc, f):
