@@ -207,7 +207,7 @@ def fx_popup(rng):
 
 
 def fx_camera(rng):
-    clack = noise_burst(0.03, rng, 4500, 0.9, 0.004, attack=0.0003)
+    clack = noise_burst(0.03, rng, 4500, 0.9, 0.005, attack=0.0015)
     whirr = noise_burst(0.06, rng, 1800, 0.5, 0.02)
     return mix_at(0.35, [(0, clack, 1.0), (0.01, whirr, 0.3), (0.11, clack, 0.75), (0.11, knock(900, 0.06, rng), 0.3)])
 
@@ -473,7 +473,7 @@ def fx_P007_jumpon(rng):
 # Dog show
 
 def fx_P008_takepho(rng):
-    clack = noise_burst(0.04, rng, 3500, 1.0, 0.006, attack=0.0003)
+    clack = noise_burst(0.04, rng, 3500, 1.0, 0.006, attack=0.0015)
     n = samples(0.45)
     whine = sine(2000 * 3 ** (times(n) / 0.45), n) * dsp.adsr(n, 0.05, 0.1, 0.6, 0.15) * 0.1
     return mix_at(0.6, [(0, clack, 1.0), (0.07, clack, 0.7), (0.08, whine, 1.0)])
@@ -496,10 +496,18 @@ def fx_P008_viewer(rng):
 
     def crowd(t, f):
         mix = 0.5 + 0.5 * np.sin(2 * np.pi * 0.7 * t)
-        shape = sum(band(f, (1 - mix) * vowels[0, i] + mix * vowels[1, i], 0.18) / (i + 1) for i in range(3))
-        return shape
+        shape = sum(band(f, (1 - mix) * vowels[0, i] + mix * vowels[1, i], 0.3) / (i + 1) for i in range(3))
+        return shape * highpass_shape(f, 300)
 
     cheer = shaped_noise(n, crowd, rng) * envelope(times(n) / seconds)
+    # a few children in the crowd call out "wooo"
+    for k in range(5):
+        start = 0.2 + 0.4 * k + 0.2 * rng.random()
+        m = samples(0.7)
+        u = times(m) / 0.7
+        f = (520 + 160 * rng.random()) * (1 + 0.35 * np.sin(np.pi * u))
+        woo = (sine(f, m) + 0.3 * sine(2 * f, m)) * np.sin(np.pi * u) ** 2
+        dsp.place(out, woo * 0.12, samples(start))
     return 0.7 * out + 0.35 * cheer
 
 
@@ -589,10 +597,22 @@ EFFECTS = {
 }
 
 
+TARGET_RMS_DB = -19.0
+MAX_LIFT_DB = 5.0
+
+
 def render(name):
     recipe, loops, peak = EFFECTS[name]
     rng = np.random.default_rng(zlib.crc32(name.encode()))
     x = recipe(rng)
     if not loops:
-        x = dsp.fade(x, 0.0015, 0.06)
-    return dsp.normalise(x, peak)
+        x = dsp.fade(x, 0.005, 0.06)
+    x = dsp.normalise(x, peak)
+    # Clicks and knocks are loud for a moment and quiet on average: lift them towards the others,
+    # rounding off the highest peaks rather than letting them clip.
+    rms = 20 * np.log10(np.sqrt(np.mean(x * x)) + 1e-12)
+    lift = min(MAX_LIFT_DB, TARGET_RMS_DB - rms)
+    if lift > 0:
+        # the encoder overshoots sharp, rounded peaks by a decibel or two: keep them lower
+        x = dsp.soft_clip(x * dsp.db(lift), min(peak, -3.0))
+    return x

@@ -107,7 +107,7 @@ class BuiltSounds(unittest.TestCase):
         def loudness(names):
             return [level_db(np.sqrt(np.mean(self.sounds[n][0] ** 2))) for n in names]
         loudest_tune = max(loudness(TUNES))
-        self.assertLess(loudest_tune, np.median(loudness(ONE_SHOTS)) - 3.0)
+        self.assertLess(loudest_tune, np.median(loudness(ONE_SHOTS)) - 5.0)
         self.assertLess(loudest_tune, np.median(loudness(VOICES)) - 6.0)
 
     def test_loops_join_without_a_click_or_a_gap(self):

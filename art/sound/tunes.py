@@ -295,5 +295,5 @@ def render(name):
     wet = np.stack([dsp.reverb(mix[c], 1.6, 0.22, np.random.default_rng(spec["seed"] + c), 3500.0)
                     for c in range(2)])
     looped = np.stack([dsp.fold_loop(wet[c], n) for c in range(2)])
-    looped = dsp.set_rms(looped, -22.0)
+    looped = dsp.set_rms(looped, -25.0)  # well under the effects and voices
     return dsp.soft_clip(looped, -4.0)
