@@ -33,12 +33,28 @@ LAME_MONO = ["-m", "m", "-b", "96"]
 LAME_COMMON = ["--quiet", "--noreplaygain", "-q", "2"]
 
 
+def stable(value):
+    """A repr that is the same on every run (functions by name, not by address)."""
+    if inspect.isfunction(value):
+        return value.__name__
+    if isinstance(value, dict):
+        return "{" + ", ".join(f"{stable(k)}: {stable(v)}" for k, v in value.items()) + "}"
+    if isinstance(value, (list, tuple)):
+        return "[" + ", ".join(stable(v) for v in value) + "]"
+    return repr(value)
+
+
 def module_code(module, skip=()):
-    """The source of a module's functions, leaving out the named ones (recipes hashed alone)."""
+    """The source of a module's functions and its tables of data, leaving out the named ones
+    (recipes that are hashed one by one)."""
     parts = []
     for name, obj in sorted(vars(module).items()):
-        if inspect.isfunction(obj) and obj.__module__ == module.__name__ and name not in skip:
+        if name in skip:
+            continue
+        if inspect.isfunction(obj) and obj.__module__ == module.__name__:
             parts.append(inspect.getsource(obj))
+        elif name.isupper():
+            parts.append(f"{name} = {stable(obj)}")
     return "\n".join(parts)
 
 
@@ -46,15 +62,15 @@ def recipes():
     """name -> (kind, render callable, recipe text). Render returns float samples, mono or (2, n)."""
     core = module_code(dsp) + module_code(instruments) + repr(LAME_COMMON + LAME_STEREO + LAME_MONO)
     out = {}
-    tune_code = module_code(tunes)
+    tune_code = module_code(tunes, skip={"TUNES"})
     for name in tunes.TUNES:
-        out[name] = ("tune", (tunes.render, name), core + tune_code + repr(tunes.TUNES[name]))
+        out[name] = ("tune", (tunes.render, name), core + tune_code + stable(tunes.TUNES[name]))
     recipe_functions = {entry[0].__name__ for entry in effects.EFFECTS.values()}
-    helpers = module_code(effects, skip=recipe_functions)
+    helpers = module_code(effects, skip=recipe_functions | {"EFFECTS"})
     for name, (fn, loops, peak) in effects.EFFECTS.items():
         out[name] = ("effect", (effects.render, name),
                      core + helpers + inspect.getsource(fn) + repr((loops, peak)))
-    voice_code = module_code(voices)
+    voice_code = module_code(voices, skip={"PHRASES"})
     for name, spec in voices.PHRASES.items():
         out[name] = ("voice", (voices.render, name), core + voice_code + repr(spec))
     return out
