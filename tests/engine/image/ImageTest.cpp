@@ -36,7 +36,13 @@ std::vector<uint8_t> encodedPng(const PixelBuffer& p) {
   return png;
 }
 
-TEST(Image, PremultipliedPicturesSaveWithoutDarkenedEdges) {
+// Images from create are autoreleased; the pool drains after each test as after a frame.
+class ImageTest : public ::testing::Test {
+ protected:
+  void TearDown() override { AutoreleasePool::instance().drain(); }
+};
+
+TEST_F(ImageTest, PremultipliedPicturesSaveWithoutDarkenedEdges) {
   test::TempFolder dir;
   PixelBuffer straight = edgeStrip();
   PixelBuffer shown = straight;
@@ -73,7 +79,7 @@ TEST(Image, PremultipliedPicturesSaveWithoutDarkenedEdges) {
   for (int a = 1; a <= 255; ++a) EXPECT_EQ(drawn->getData()[(a - 1) * 4], a);
 }
 
-TEST(Image, SavesOpaqueAsRgbAndJpeg) {
+TEST_F(ImageTest, SavesOpaqueAsRgbAndJpeg) {
   test::TempFolder dir;
   const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 128, 10, 10, 10, 0};
   RefPtr image(new Image());
@@ -98,7 +104,7 @@ TEST(Image, SavesOpaqueAsRgbAndJpeg) {
   EXPECT_EQ(jpeg->getData()[3], 255);
 }
 
-TEST(Image, DamagedPicturesFailCleanlyAndNameTheFile) {
+TEST_F(ImageTest, DamagedPicturesFailCleanlyAndNameTheFile) {
   std::vector<std::string> lines;
   setLogSink([&](LogLevel, const std::string&, const std::string& m) { lines.push_back(m); });
   PixelBuffer big;
@@ -130,7 +136,7 @@ TEST(Image, DamagedPicturesFailCleanlyAndNameTheFile) {
   setLogSink(nullptr);
 }
 
-TEST(Image, TheSwitchHoldsOtherThreadsDecodesUntilItIsOnAgain) {
+TEST_F(ImageTest, TheSwitchHoldsOtherThreadsDecodesUntilItIsOnAgain) {
   PixelBuffer half;
   half.width = half.height = 1;
   half.rgba = {200, 100, 50, 128};
