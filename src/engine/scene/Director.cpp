@@ -1,12 +1,14 @@
 #include "engine/scene/Director.h"
 
 #include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Transition.h"
+#include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
 
 namespace fe {
@@ -136,6 +138,8 @@ void Director::applyPendingScene() {
 void Director::tick(bool draw) {
   ++totalFrames_;
   scheduler_->runQueuedFunctions();
+  // Sound ends are host answers too: they arrive even while the drawing loop is stopped.
+  AudioEngine::update(kFrameTime);
   if (view_) view_->dispatchPendingInput(events_.get(), totalFrames_);
   if (animating_) {
     for (auto& hook : updateHooks_) hook(kFrameTime);
@@ -145,6 +149,8 @@ void Director::tick(bool draw) {
   applyPendingScene();
   if (animating_ && draw) drawScene();
   for (auto& hook : endOfFrameHooks_) hook();
+  // Some game code never flushes: what changed this frame is committed now.
+  Settings::instance().endFrame();
   AutoreleasePool::instance().drain();
 }
 

@@ -224,6 +224,8 @@ TEST(View, NoBorderShowsTheMiddleOfTheDesignAtFourToThree) {
   view->setWindowSize(Size(2048, 768));
   Vec2 q = view->windowToPoints(Vec2(512, 768));
   EXPECT_FLOAT_EQ(q.x, 169.5f);
+  view = nullptr;
+  AutoreleasePool::instance().drain();
 }
 
 TEST_F(SceneGraph, TransformsRotateClockwiseAboutTheAnchor) {
