@@ -56,6 +56,8 @@ ManualClock::ManualClock(int64_t startEpochMs) : now_(startEpochMs) {
   Clock::setSource([this] { return now_; });
 }
 
-ManualClock::~ManualClock() { Clock::setSource(nullptr); }
+ManualClock::~ManualClock() {
+  Clock::setSource(nullptr);
+}
 
 }  // namespace fe

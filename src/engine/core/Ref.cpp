@@ -9,7 +9,9 @@ namespace {
 int64_t gLiveRefs = 0;
 }
 
-Ref::Ref() { ++gLiveRefs; }
+Ref::Ref() {
+  ++gLiveRefs;
+}
 
 Ref::~Ref() {
   --gLiveRefs;
@@ -19,7 +21,9 @@ Ref::~Ref() {
   }
 }
 
-int64_t Ref::liveCount() { return gLiveRefs; }
+int64_t Ref::liveCount() {
+  return gLiveRefs;
+}
 
 void Ref::release() {
   assert(references_ > 0);
@@ -74,7 +78,9 @@ WeakRefBase& WeakRefBase::operator=(const WeakRefBase& o) {
   return *this;
 }
 
-WeakRefBase::~WeakRefBase() { drop(); }
+WeakRefBase::~WeakRefBase() {
+  drop();
+}
 
 void WeakRefBase::drop() {
   if (!control_) return;

@@ -29,10 +29,9 @@ Rect Rect::unionWithRect(const Rect& r) const {
 }
 
 Rect transformRect(const Mat4& m, const Rect& r) {
-  Vec2 corners[4] = {transformPoint(m, {r.getMinX(), r.getMinY()}),
-                     transformPoint(m, {r.getMaxX(), r.getMinY()}),
-                     transformPoint(m, {r.getMinX(), r.getMaxY()}),
-                     transformPoint(m, {r.getMaxX(), r.getMaxY()})};
+  Vec2 corners[4] = {
+      transformPoint(m, {r.getMinX(), r.getMinY()}), transformPoint(m, {r.getMaxX(), r.getMinY()}),
+      transformPoint(m, {r.getMinX(), r.getMaxY()}), transformPoint(m, {r.getMaxX(), r.getMaxY()})};
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (const Vec2& c : corners) {
     minX = std::min(minX, c.x);

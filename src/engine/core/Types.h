@@ -23,9 +23,21 @@ struct Vec2 {
   constexpr Vec2 operator-() const { return {-x, -y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vec2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   float length() const { return std::sqrt(x * x + y * y); }
@@ -42,7 +54,9 @@ struct Vec2 {
   constexpr bool isZero() const { return x == 0 && y == 0; }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 // A width and height in points.
 struct Size {
@@ -117,21 +131,24 @@ struct Color4F {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr Color4F() = default;
   constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
-  constexpr explicit Color4F(Color4B c) : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(c.a / 255.f) {}
-  constexpr explicit Color4F(Color3B c, float a_ = 1) : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(a_) {}
+  constexpr explicit Color4F(Color4B c)
+      : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(c.a / 255.f) {}
+  constexpr explicit Color4F(Color3B c, float a_ = 1)
+      : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(a_) {}
   constexpr bool operator==(const Color4F&) const = default;
 };
 
-// A GL blend function pair. Textures are premultiplied, so the default is (ONE, ONE_MINUS_SRC_ALPHA).
+// A GL blend function pair. Textures are premultiplied, so the default is (ONE,
+// ONE_MINUS_SRC_ALPHA).
 struct BlendFunc {
   uint32_t src = 1;       // GL_ONE
   uint32_t dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
   constexpr bool operator==(const BlendFunc&) const = default;
 
-  static const BlendFunc ALPHA_PREMULTIPLIED;  // ONE, ONE_MINUS_SRC_ALPHA
+  static const BlendFunc ALPHA_PREMULTIPLIED;      // ONE, ONE_MINUS_SRC_ALPHA
   static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // SRC_ALPHA, ONE_MINUS_SRC_ALPHA
-  static const BlendFunc ADDITIVE;  // SRC_ALPHA, ONE
-  static const BlendFunc DISABLE;   // ONE, ZERO
+  static const BlendFunc ADDITIVE;                 // SRC_ALPHA, ONE
+  static const BlendFunc DISABLE;                  // ONE, ZERO
 };
 
 // Applies a 2D affine transform to a point.
@@ -142,7 +159,11 @@ inline Vec2 transformPoint(const Mat4& m, Vec2 p) {
 // The bounding rectangle of a rectangle under a 2D affine transform.
 Rect transformRect(const Mat4& m, const Rect& r);
 
-constexpr float degreesToRadians(float d) { return d * 0.01745329252f; }
-constexpr float radiansToDegrees(float r) { return r * 57.29577951f; }
+constexpr float degreesToRadians(float d) {
+  return d * 0.01745329252f;
+}
+constexpr float radiansToDegrees(float r) {
+  return r * 57.29577951f;
+}
 
 }  // namespace fe

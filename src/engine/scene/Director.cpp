@@ -1,0 +1,196 @@
+#include "engine/scene/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Transition.h"
+#include "engine/settings/Settings.h"
+#include "engine/view/GLView.h"
+
+namespace fe {
+
+namespace {
+Director* gDirector = nullptr;
+bool gTearingDown = false;
+}  // namespace
+
+Director* Director::instance() {
+  if (!gDirector) gDirector = new Director();
+  return gDirector;
+}
+
+Director* Director::instanceIfAlive() {
+  return gTearingDown ? nullptr : gDirector;
+}
+
+void Director::shutdown() {
+  if (!gDirector) return;
+  Director* d = gDirector;
+  for (auto& hook : d->shutdownHooks_) hook();
+  if (d->running_) {
+    d->running_->onExitTransitionDidStart();
+    d->running_->onExit();
+    d->running_->cleanup();
+  }
+  d->running_ = nullptr;
+  d->next_ = nullptr;
+  d->events_->setSceneRoot(nullptr);
+  AutoreleasePool::instance().drain();
+  d->actions_->removeAllActions();
+  d->scheduler_->unscheduleAll();
+  d->events_->removeAllEventListeners();
+  AutoreleasePool::instance().drain();
+  gTearingDown = true;
+  delete d;
+  gDirector = nullptr;
+  gTearingDown = false;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      events_(std::make_unique<EventDispatcher>()),
+      renderer_(std::make_unique<Renderer>()) {}
+
+Director::~Director() {
+  view_ = nullptr;
+  AutoreleasePool::instance().drain();
+}
+
+void Director::setOpenGLView(GLView* view) {
+  view_ = view;
+}
+
+Size Director::getWinSize() const {
+  return view_ ? view_->getDesignResolutionSize() : Size();
+}
+
+Size Director::getVisibleSize() const {
+  return view_ ? view_->getVisibleSize() : Size();
+}
+
+Vec2 Director::getVisibleOrigin() const {
+  return view_ ? view_->getVisibleOrigin() : Vec2();
+}
+
+void Director::runWithScene(Scene* scene) {
+  replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  next_ = scene;
+}
+
+Scene* Director::getCurrentGameScene() const {
+  if (auto* t = dynamic_cast<TransitionScene*>(running_.get())) return t->getInScene();
+  return running_.get();
+}
+
+void Director::setRunning(Scene* scene) {
+  running_ = scene;
+  events_->setSceneRoot(scene);
+}
+
+void Director::finishTransition(TransitionScene* transition) {
+  if (running_.get() != transition) return;
+  RefPtr<TransitionScene> hold(transition);
+  RefPtr<Scene> in(transition->getInScene());
+  if (Scene* out = transition->getOutScene()) {
+    out->onExit();
+    out->cleanup();
+  }
+  transition->setOutScene(nullptr);
+  transition->onExit();
+  transition->cleanup();
+  setRunning(in);
+  in->onEnterTransitionDidFinish();
+}
+
+void Director::applyPendingScene() {
+  if (!next_) return;
+  // A transition still under way ends at once, so that each scene gets each hook once.
+  if (auto* t = dynamic_cast<TransitionScene*>(running_.get())) t->finish();
+  RefPtr<Scene> incoming = std::move(next_);
+  next_ = nullptr;
+  RefPtr<Scene> old = running_;
+  if (auto* t = dynamic_cast<TransitionScene*>(incoming.get())) {
+    t->setOutScene(old);
+    setRunning(t);
+    t->onEnter();
+    t->onEnterTransitionDidFinish();
+    return;
+  }
+  incoming->onEnter();
+  if (old) {
+    old->onExitTransitionDidStart();
+    old->onExit();
+    old->cleanup();
+  }
+  setRunning(incoming);
+  incoming->onEnterTransitionDidFinish();
+}
+
+void Director::tick(bool draw) {
+  ++totalFrames_;
+  scheduler_->runQueuedFunctions();
+  // Sound ends are host answers too: they arrive even while the drawing loop is stopped.
+  AudioEngine::update(kFrameTime);
+  if (view_) view_->dispatchPendingInput(events_.get(), totalFrames_);
+  if (animating_) {
+    for (auto& hook : updateHooks_) hook(kFrameTime);
+    actions_->update(kFrameTime);
+    scheduler_->update(kFrameTime);
+  }
+  applyPendingScene();
+  if (animating_ && draw) drawScene();
+  for (auto& hook : endOfFrameHooks_) hook();
+  // Some game code never flushes: what changed this frame is committed now.
+  Settings::instance().endFrame();
+  AutoreleasePool::instance().drain();
+}
+
+void Director::advance(double realSeconds) {
+  accumulator_ += realSeconds;
+  int due = 0;
+  while (accumulator_ + 1e-9 >= kFrameTime && due < kMaxCatchUp) {
+    accumulator_ -= kFrameTime;
+    ++due;
+  }
+  // A long stall is not made up: the game slows down rather than racing.
+  if (due == kMaxCatchUp && accumulator_ > kFrameTime) accumulator_ = 0;
+  for (int i = 0; i < due; ++i) tick(i == due - 1);
+}
+
+void Director::stopAnimation() {
+  animating_ = false;
+}
+
+void Director::startAnimation() {
+  // The first update afterwards is an ordinary one.
+  accumulator_ = 0;
+  animating_ = true;
+}
+
+void Director::purgeCachedData() {
+  for (auto& hook : purgeHooks_) hook();
+}
+
+void Director::drawScreenCover(const Color4B& color) {
+  renderer_->queueScreenCover(color);
+}
+
+void Director::drawScene() {
+  if (!view_) return;
+  view_->makeCurrent();
+  renderer_->beginFrame(getWinSize());
+  if (running_) running_->visit(renderer_.get(), Mat4(1.0f), kVisitTransformDirty);
+  renderer_->endFrame();
+  view_->swapBuffers();
+}
+
+}  // namespace fe
