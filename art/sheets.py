@@ -18,7 +18,7 @@ from kit.poser import Rig  # noqa: E402
 from dogs import moves  # noqa: E402
 
 BG = (255, 246, 232, 255)
-VIEW = (-330, 720, 690, 740)
+VIEW = (-330, 880, 690, 900)
 COLTHES = "game/skeleton/dog/colthes"
 
 

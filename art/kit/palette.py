@@ -5,6 +5,8 @@ import colorsys
 def rgb(hex_colour):
     """'#rrggbb' -> (r, g, b) in 0..255."""
     h = hex_colour.lstrip("#")
+    if len(h) == 3:
+        h = "".join(c * 2 for c in h)
     return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
 
 
