@@ -98,11 +98,28 @@ def wearable_sheets(assets, out):
     sheets.save(sheets.sheet(cells, 6, (300, 200)), os.path.join(out, "wear_eyes.png"))
 
 
+def shared_sheet(assets, out):
+    import glob
+    files = sorted(glob.glob(os.path.join(assets, "button/*.png")) + glob.glob(os.path.join(assets, "game/common/**/*.png"), recursive=True)
+                   + glob.glob(os.path.join(assets, "game/P032_main/**/*.png"), recursive=True)
+                   + [os.path.join(assets, f) for f in ("appIcon.png", "pen/solid_brush.png", "fonts/num.png", "particles/tex_star.png")])
+    cells = [(os.path.relpath(f, assets)[-28:], Image.open(f).convert("RGBA")) for f in files if os.path.exists(f)]
+    finger = Rig(os.path.join(assets, "game/skeleton/common/finger.json"))
+    finger.hidden = set()
+    for anim in ("aniTap", "aniTap01", "aniTap03"):
+        for t in (0.0, 0.3):
+            cells.append((f"finger {anim} {t}", finger.draw(anim, t, 1.0, (-80, 60, 200, 260))))
+    bubble = Rig(os.path.join(assets, "game/skeleton/P032_main/idea_bubble/idea_bubble.json"))
+    for anim, t in (("aniIn", 0.3), ("aniIn", 0.6), ("aniIdle", 0.6), ("aniOut", 0.2)):
+        cells.append((f"bubble {anim} {t}", bubble.draw(anim, t, 1.0, (-60, 260, 240, 280))))
+    sheets.save(sheets.sheet(cells, 8, (170, 170)), os.path.join(out, "shared.png"))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--assets", default="build/assets")
     ap.add_argument("--out", default="build/sheets")
-    ap.add_argument("--only", choices=["dogs", "animations", "wearables"])
+    ap.add_argument("--only", choices=["dogs", "animations", "wearables", "shared"])
     args = ap.parse_args()
     if args.only in (None, "dogs"):
         dogs_sheet(args.assets, args.out)
@@ -110,6 +127,8 @@ def main():
         animation_sheets(args.assets, args.out)
     if args.only in (None, "wearables"):
         wearable_sheets(args.assets, args.out)
+    if args.only in (None, "shared"):
+        shared_sheet(args.assets, args.out)
 
 
 if __name__ == "__main__":
