@@ -1,0 +1,19 @@
+#pragma once
+
+// The app's identity in the stores and its contact addresses, in one place.
+namespace AppConfig {
+
+// The Android package name; the store channel may add a suffix to it.
+inline constexpr const char* kPackageName = "org.example.fennory";
+// The app's id for the cross-promotion service.
+inline constexpr const char* kCrossPromotionId = "01364527xgf";
+inline constexpr const char* kSupportMail = "hello@example.org";
+// The store's web page of an app is this followed by the package name.
+inline constexpr const char* kStoreWebDetails = "https://store.example.org/apps/details?id=";
+// The Huawei store has a page of its own.
+inline constexpr const char* kHuaweiStorePage = "https://appgallery.example.org/app/fennory";
+
+inline constexpr const char* kTitleEnglish = "Fennory: My Puppy";
+inline constexpr const char* kTitleChinese = "芬诺里小狗";
+
+}  // namespace AppConfig
