@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "bridge/data/NumberText.h"
-#include "support/MemorySettings.h"
+#include "support/SaveFolder.h"
 
 TEST(DataTool, MissingKeysLeaveTheOutputAlone) {
-  MemorySettings store;
+  SaveFolder save;
   int i = 42;
   float f = 2.5f;
   std::string s = "kept";
@@ -21,7 +21,7 @@ TEST(DataTool, MissingKeysLeaveTheOutputAlone) {
 
 // The values a sentinel-based read would confuse with "missing" come back as stored.
 TEST(DataTool, EveryStoredValueReadsBack) {
-  MemorySettings store;
+  SaveFolder save;
   for (int value : {9999, -9999, 0, -1, 2147483647}) {
     DataTool::w_int("i", value);
     int out = 1;
@@ -46,21 +46,24 @@ TEST(DataTool, EveryStoredValueReadsBack) {
   EXPECT_FALSE(DataTool::r_bool("b"));
 }
 
-TEST(DataTool, WritesWaitForAFlush) {
-  MemorySettings store;
-  DataTool::w_int("a", 1);
-  DataTool::w_str("b", "two");
-  EXPECT_EQ(store.flushes, 0);
+TEST(DataTool, ValuesSurviveARestart) {
+  SaveFolder save;
+  DataTool::w_int("GameUitl:role_tag", 4);
+  DataTool::w_float("P009:prop00003_scale", 1.25f);
+  DataTool::w_bool("GameManager:TeachFinish", true);
+  DataTool::w_str("Main_Gold_Number:", "120");
   DataTool::flush_Data();
-  EXPECT_EQ(store.flushes, 1);
-}
-
-TEST(DataTool, WithoutAStoreEverythingIsMissing) {
-  int out = 7;
-  DataTool::w_int("a", 1);
-  EXPECT_FALSE(DataTool::r_int("a", out));
-  EXPECT_EQ(out, 7);
-  DataTool::flush_Data();
+  save.restart();
+  int tag = 0;
+  float scale = 0;
+  std::string gold;
+  EXPECT_TRUE(DataTool::r_int("GameUitl:role_tag", tag));
+  EXPECT_TRUE(DataTool::r_float("P009:prop00003_scale", scale));
+  EXPECT_TRUE(DataTool::r_str("Main_Gold_Number:", gold));
+  EXPECT_TRUE(DataTool::r_bool("GameManager:TeachFinish"));
+  EXPECT_EQ(tag, 4);
+  EXPECT_EQ(scale, 1.25f);
+  EXPECT_EQ(gold, "120");
 }
 
 TEST(NumberText, PadsToTheWidthAndKeepsWiderNumbers) {

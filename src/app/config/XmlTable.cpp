@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "app/config/AssetText.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 
 std::string XmlTableAttributes::convertToString(const std::string& name) const {
   auto it = columns_.find(name);
@@ -27,7 +27,7 @@ bool XmlTableAttributes::convertToBool(const std::string& name) const {
 }
 
 void XmlTable::parse(const std::string& path) {
-  parseText(AssetText::read(path), path);
+  parseText(fe::FileUtils::instance().getStringFromFile(path), path);
 }
 
 void XmlTable::parseText(const std::string& text, const std::string& name) {

@@ -32,8 +32,9 @@ class XmlTable {
 
   virtual ~XmlTable() = default;
 
-  // Reads the file through the assets. A missing file or one without "XML_TABLE" leaves the
-  // table empty; a malformed one is logged and leaves it empty.
+  // Reads the file through the search paths, so that a language folder's copy wins. A missing
+  // file or one without "XML_TABLE" leaves the table empty; a malformed one is logged and leaves
+  // it empty.
   void parse(const std::string& path);
   void parseText(const std::string& text, const std::string& name = "");
 

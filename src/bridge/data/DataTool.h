@@ -2,10 +2,11 @@
 
 #include <string>
 
-// Typed reads and writes of the settings store. The reads tell a missing key from a stored value,
-// so that a class can keep its defaults in memory and overwrite them only with what was saved.
-// Classes that save take DataTool as a base so that they can call these unqualified. Writes do
-// not flush: call flush_Data after a group of writes.
+// Typed reads and writes of the engine's settings store. The reads tell a missing key from a
+// stored value, so that a class can keep its defaults in memory and overwrite them only with what
+// was saved. Classes that save take DataTool as a base so that they can call these unqualified.
+// Writes do not flush: call flush_Data after a group of writes (the store also commits at the end
+// of every frame).
 class DataTool {
  public:
   static void w_int(std::string key, int value);

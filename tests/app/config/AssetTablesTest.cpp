@@ -27,9 +27,9 @@ class AssetTables : public TableFixture {
  protected:
   void SetUp() override {
     TableFixture::SetUp();
-    AssetText::setReader({});  // the real files
-    const char* assets = std::getenv("FENNORY_ASSETS");
-    if (!assets || !std::filesystem::is_directory(assets)) GTEST_SKIP() << "no built assets";
+    const char* built = std::getenv("FENNORY_ASSETS");
+    if (!built || !std::filesystem::is_directory(built)) GTEST_SKIP() << "no built assets";
+    fe::FileUtils::instance().setSearchPaths({built});
     Messages::invalidate();
     Props::invalidate();
   }

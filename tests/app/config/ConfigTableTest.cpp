@@ -109,11 +109,11 @@ TEST_F(ConfigTable, TheSavedLanguageWinsOverTheSystemOne) {
   int saved = 0;
   EXPECT_TRUE(DataTool::r_int("LanguageType", saved));
   EXPECT_EQ(saved, 1);
-  EXPECT_GE(settings.flushes, 1);
   ConfigDataTemplate<LockTemplate>::Tem("food01");
   EXPECT_EQ(ConfigDataTemplate<LockTemplate>::builtLanguage(), "Chinese");
 
   // The next launch reads the saved language; -1 means the system's again.
+  save.restart();
   ConfigLanguageSetting::release();
   EXPECT_EQ(ConfigLanguageSetting::instance()->getCurLanguage(), 1);
   DataTool::w_int("LanguageType", -1);

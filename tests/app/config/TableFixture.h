@@ -2,31 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "app/config/AssetText.h"
 #include "app/config/ConfigLanguageSetting.h"
-#include "support/MemorySettings.h"
+#include "engine/TempFolder.h"
+#include "engine/files/FileUtils.h"
+#include "support/SaveFolder.h"
 
-// A fresh save with the given display language, and asset files served from `files`.
+// A fresh save, and an empty asset folder that writeAsset() fills.
 class TableFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ConfigLanguageSetting::release();
-    AssetText::setReader([this](const std::string& path) {
-      auto it = files.find(path);
-      return it == files.end() ? std::string() : it->second;
-    });
+    savedPaths = fe::FileUtils::instance().getSearchPaths();
+    fe::FileUtils::instance().setSearchPaths({assets.path()});
   }
   void TearDown() override {
-    AssetText::setReader({});
+    fe::FileUtils::instance().setSearchPaths(savedPaths);
     ConfigLanguageSetting::setSystemLanguageSource({});
     ConfigLanguageSetting::release();
   }
 
   void useLanguage(int language) { ConfigLanguageSetting::instance()->setCurLanguage(language); }
+  void writeAsset(const std::string& name, const std::string& text) {
+    fe::FileUtils::instance().createDirectory(assets.path() + "configXml");
+    assets.write(name, text);
+  }
 
-  MemorySettings settings;
-  std::map<std::string, std::string> files;
+  SaveFolder save;
+  fe::test::TempFolder assets;
+  std::vector<std::string> savedPaths;
 };

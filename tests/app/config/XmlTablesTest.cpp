@@ -5,6 +5,8 @@
 #include "app/config/TableFixture.h"
 #include "app/config/TableLookup.h"
 #include "app/config/XmlTable.h"
+
+#include <algorithm>
 #include "engine/core/Log.h"
 
 namespace {
@@ -101,9 +103,9 @@ TEST_F(XmlTables, BrokenFilesGiveEmptyTables) {
 }
 
 TEST_F(XmlTables, MessagesComeFromTheFileOfTheLanguage) {
-  files["configXml/MessageTemplate.xml"] = messageFile("Let's eat!");
-  files["configXml/MessageTemplate_Chinese.xml"] = messageFile("去吃饭吧！");
-  files["configXml/MessageTemplate_Korean.xml"] = messageFile("밥 먹자!");
+  writeAsset("configXml/MessageTemplate.xml", messageFile("Let's eat!"));
+  writeAsset("configXml/MessageTemplate_Chinese.xml", messageFile("去吃饭吧！"));
+  writeAsset("configXml/MessageTemplate_Korean.xml", messageFile("밥 먹자!"));
   const std::pair<int, const char*> cases[] = {
       {ConfigLanguageSetting::kKorean, "밥 먹자!"},
       {ConfigLanguageSetting::kFrench, "Let's eat!"},
@@ -118,7 +120,7 @@ TEST_F(XmlTables, MessagesComeFromTheFileOfTheLanguage) {
 }
 
 TEST_F(XmlTables, AMissingMessageIsLoggedAndEmpty) {
-  files["configXml/MessageTemplate.xml"] = messageFile("Let's eat!");
+  writeAsset("configXml/MessageTemplate.xml", messageFile("Let's eat!"));
   useLanguage(ConfigLanguageSetting::kEnglish);
   LogCapture log;
   EXPECT_EQ(TableLookup::read_message("P032:nothing"), "");
@@ -134,12 +136,13 @@ TEST_F(XmlTables, NoFileGivesNoTexts) {
 }
 
 TEST_F(XmlTables, RoomPropFiles) {
-  files[P009PropFile::kFile] =
+  writeAsset(
+      P009PropFile::kFile,
       "<XML_TABLE>"
       "<prop Key=\"001_001\" propFile=\"a/prop.png\" iconFile=\"a/icon.png\" type=\"sprite\"/>"
       "<prop Key=\"005_020\" propFile=\"b/cat\" iconFile=\"b/icon.png\" type=\"skeleton\"/>"
       "<prop Key=\"001_001\" propFile=\"dup.png\"/>"
-      "</XML_TABLE>";
+      "</XML_TABLE>");
   using Props = ConfigDataTemplateXml<P009PropFile>;
   Props::invalidate();
   ASSERT_EQ(Props::rows().size(), 2u);
