@@ -4,11 +4,6 @@
 
 namespace fe {
 
-namespace {
-// Accumulated frame times are compared with this slack so that 60 steps of 1/60 make 1 second.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
-
 bool Action::isDone() const {
   return true;
 }
@@ -32,7 +27,7 @@ bool ActionInterval::initWithDuration(float duration) {
 }
 
 bool ActionInterval::isDone() const {
-  return !firstTick_ && elapsed_ + kTimeSlack >= duration_;
+  return !firstTick_ && elapsed_ + kActionTimeSlack >= duration_;
 }
 
 void ActionInterval::startWithTarget(Node* target) {
@@ -49,7 +44,7 @@ void ActionInterval::step(float dt) {
     elapsed_ += dt;
   }
   float t = 1;
-  if (duration_ > 0 && elapsed_ + kTimeSlack < duration_) {
+  if (duration_ > 0 && elapsed_ + kActionTimeSlack < duration_) {
     t = static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0));
   }
   update(t);

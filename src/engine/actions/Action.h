@@ -21,6 +21,8 @@ class Action : public Ref {
   virtual Action* reverse() const { return nullptr; }
 
   virtual bool isDone() const;
+  // Whether the action never ends by itself (repeat-forever, or a sequence that ends in one).
+  virtual bool isEndless() const { return false; }
   virtual void startWithTarget(Node* target);
   // Called when the action ends or is stopped; the target is forgotten.
   virtual void stop();
@@ -53,6 +55,10 @@ class FiniteTimeAction : public Action {
  protected:
   float duration_ = 0;
 };
+
+// Accumulated frame times are compared with this slack, in seconds, so that 60 steps of 1/60
+// make one second.
+inline constexpr double kActionTimeSlack = 1e-6;
 
 // An action that runs over time: elapsed time advances with each step, from 0 on the first.
 class ActionInterval : public FiniteTimeAction {
