@@ -78,6 +78,7 @@ class JumpTo : public JumpBy {
   JumpTo* reverse() const override { return nullptr; }
 
  protected:
+  // The point to hop to is kept where JumpBy keeps its offset.
   void onStart() override { end_ = delta_; }
 };
 
