@@ -92,6 +92,7 @@ class Session {
   }
 
   void handleWindow(const SDL_WindowEvent& w) {
+    FE_LOGD(kTag, "window event %d", static_cast<int>(w.event));
     switch (w.event) {
       case SDL_WINDOWEVENT_CLOSE:
         quit_ = true;
@@ -101,6 +102,7 @@ class Session {
         input_.setPixelsPerPoint(view_->pixelsPerPointX(), view_->pixelsPerPointY());
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
         enterBackground();
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:

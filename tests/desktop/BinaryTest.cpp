@@ -118,6 +118,14 @@ int lines(const std::string& text) {
   return n;
 }
 
+// The built assets, as ctest names them; a sanitizer build keeps none of its own.
+std::vector<std::string> withAssets(std::vector<std::string> args) {
+  if (const char* assets = std::getenv("FENNORY_ASSETS")) {
+    args.insert(args.end(), {"--assets", assets});
+  }
+  return args;
+}
+
 const std::map<std::string, std::string> kOffscreen = {{"SDL_VIDEODRIVER", "offscreen"},
                                                        {"SDL_AUDIODRIVER", "dummy"}};
 
@@ -147,7 +155,7 @@ TEST(Binary, BadStartsSayOneLineAndFail) {
        kOffscreen,
        "no assets"},
       {"no display",
-       {"--save-dir", saves},
+       withAssets({"--save-dir", saves}),
        {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
        "no display"},
   };
@@ -195,7 +203,7 @@ TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
   for (int sig : {SIGTERM, SIGINT}) {
     std::string saves =
         (fs::temp_directory_path() / ("fennory-binary-stop-" + std::to_string(getpid()))).string();
-    Game game({"--save-dir", saves + "/deeper", "--verbose"}, kOffscreen);
+    Game game(withAssets({"--save-dir", saves + "/deeper", "--verbose"}), kOffscreen);
     ASSERT_TRUE(game.waitForLog("running")) << game.err();
     game.signal(sig);
     EXPECT_EQ(game.wait(), 0) << strsignal(sig) << "\n" << game.err();
@@ -205,7 +213,7 @@ TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
   }
   // Without --verbose nothing is printed.
   std::string saves = (fs::temp_directory_path() / "fennory-binary-quiet").string();
-  Game quiet({"--save-dir", saves}, kOffscreen);
+  Game quiet(withAssets({"--save-dir", saves}), kOffscreen);
   // The lock is taken before the window opens; a signal from then on ends the game cleanly.
   std::string lock = saves + "/fennory.lock";
   bool held = false;
@@ -228,16 +236,16 @@ TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
 
 TEST(Binary, ASecondCopyOnTheSameSavesSaysSoAndExits) {
   std::string saves = (fs::temp_directory_path() / "fennory-binary-twice").string();
-  Game first({"--save-dir", saves, "--verbose"}, kOffscreen);
+  Game first(withAssets({"--save-dir", saves, "--verbose"}), kOffscreen);
   ASSERT_TRUE(first.waitForLog("running")) << first.err();
-  Game second({"--save-dir", saves}, kOffscreen);
+  Game second(withAssets({"--save-dir", saves}), kOffscreen);
   EXPECT_NE(second.wait(), 0);
   EXPECT_EQ(lines(second.err()), 1) << second.err();
   EXPECT_NE(second.err().find("another copy"), std::string::npos) << second.err();
   first.signal(SIGTERM);
   EXPECT_EQ(first.wait(), 0);
   // Once the first has gone, the folder is free again.
-  Game third({"--save-dir", saves, "--verbose"}, kOffscreen);
+  Game third(withAssets({"--save-dir", saves, "--verbose"}), kOffscreen);
   EXPECT_TRUE(third.waitForLog("running")) << third.err();
   third.signal(SIGTERM);
   EXPECT_EQ(third.wait(), 0);
