@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include "desktop/GLDriver.h"
+
 namespace fe::desktop {
 
 DesktopView* DesktopView::create(const WindowSpec& spec, const GLContextAttributes& attributes,
@@ -43,6 +45,7 @@ bool DesktopView::open(const WindowSpec& spec, const GLContextAttributes& a, std
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  pinGLDriverLibraries();
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
 
   // The device frame: the drawable of the requested size. Full screen without a size given

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desktop/GLDriver.h"
+
 namespace fe::test {
 
 std::unique_ptr<OffscreenWindow> OffscreenWindow::open(int width, int height, std::string& error,
@@ -40,6 +42,7 @@ std::unique_ptr<OffscreenWindow> OffscreenWindow::open(int width, int height, st
     return nullptr;
   }
   w->makeCurrent();
+  desktop::pinGLDriverLibraries();
   glViewport(0, 0, width, height);
   return w;
 }
