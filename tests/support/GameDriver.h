@@ -40,7 +40,8 @@ struct GameOptions {
 // up, as the game sees them; taps go through the view's window-to-points conversion like the
 // mouse does.
 //
-// Nothing here sleeps: time passes only in step() and the calls built on it.
+// Nothing here sleeps: time passes only in step() and the calls built on it. The engine is one
+// per process, so one driver runs at a time.
 class GameDriver {
  public:
   explicit GameDriver(GameOptions options = {});
