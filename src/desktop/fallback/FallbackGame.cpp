@@ -1,5 +1,6 @@
-// The fallback delegate, linked only while there is no app layer: it shows one empty scene so
-// that the host and the test driver have something to run. The app layer's delegate replaces it.
+// The fallback delegate, used only while the app layer defines no createFennoryApplication: it
+// shows one empty scene so that the host and the test driver have something to run. The app
+// layer's delegate replaces it.
 
 #include "desktop/GameEntry.h"
 #include "engine/scene/Director.h"
