@@ -9,9 +9,12 @@
 #include "desktop/DesktopView.h"
 #include "desktop/InputTranslator.h"
 #include "desktop/Paths.h"
-#include "desktop/SaveLock.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/settings/SaveFolderLock.h"
+#include "engine/settings/Settings.h"
 
 namespace fe::desktop {
 
@@ -43,6 +46,10 @@ int fail(const std::string& line) {
 // Where the game's files are, for the services that read and write them.
 void startFileServices(const std::string& assets, const std::string& saves) {
   FE_LOGI(kTag, "assets in %s, saves in %s", assets.c_str(), saves.c_str());
+  FileUtils& files = FileUtils::instance();
+  files.setSearchPaths({assets});
+  files.setWritablePath(saves + "/");
+  Settings::instance().open(saves);
 }
 
 // The window and its input, and the game's passage between background and foreground.
@@ -157,7 +164,7 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   if (!makeFolders(saves)) {
     FE_LOGW(kTag, "cannot make the save folder %s; the game plays on without saving",
             saves.c_str());
-  } else if (lockSaveFolder(saves) == SaveLock::HeldByAnother) {
+  } else if (acquireSaveFolderLock(saves) == SaveFolderLock::HeldByAnother) {
     return fail("another copy of the game is already playing on the save folder " + saves);
   }
 
@@ -192,6 +199,7 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   startFileServices(assets, saves);
   if (!app->applicationDidFinishLaunching()) {
     Director::shutdown();
+    Settings::instance().close();
     SDL_Quit();
     return fail("the game did not start");
   }
@@ -204,8 +212,10 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   // Saving happens here: the game hears of the end, then the services flush and close.
   app->applicationWillTerminate();
   Director::shutdown();
+  Settings::instance().close();
+  AudioEngine::end();
   app.reset();
-  releaseSaveFolder();
+  releaseSaveFolderLock();
   SDL_Quit();
   FE_LOGI(kTag, "ended");
   return 0;

@@ -208,7 +208,7 @@ TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
     game.signal(sig);
     EXPECT_EQ(game.wait(), 0) << strsignal(sig) << "\n" << game.err();
     EXPECT_NE(game.err().find("ended"), std::string::npos) << game.err();
-    EXPECT_TRUE(fs::is_directory(saves + "/deeper"));
+    EXPECT_TRUE(fs::exists(saves + "/deeper/settings.db"));
     fs::remove_all(saves);
   }
   // Without --verbose nothing is printed.

@@ -14,6 +14,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
 
@@ -225,6 +226,7 @@ TEST(GameDriver, RestartPlaysOnInANewProcessOnTheSameSaves) {
   std::string note = game.saveFolder() + "/first-process";
   if (game.life() == 0) {
     std::ofstream(note) << getpid();
+    Settings::instance().setInt("gold", 42);  // never flushed: the end of the game saves it
     game.restart();
     EXPECT_EQ(heard.terminations, 1);  // the first game was told it ends, so it could save
     EXPECT_EQ(game.life(), -1);
@@ -235,6 +237,7 @@ TEST(GameDriver, RestartPlaysOnInANewProcessOnTheSameSaves) {
     EXPECT_NE(first, 0);
     EXPECT_NE(first, getpid());
     EXPECT_EQ(heard.launches, 1);
+    EXPECT_EQ(Settings::instance().getInt("gold"), 42);
   }
 }
 

@@ -14,11 +14,14 @@
 #include <fstream>
 
 #include "desktop/GameEntry.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/image/Image.h"
 #include "engine/scene/Director.h"
+#include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
 #include "support/OffscreenWindow.h"
-#include "support/PngWriter.h"
 
 extern char** environ;
 
@@ -117,6 +120,13 @@ void GameDriver::start() {
     onLog(static_cast<int>(level), tag, message);
   });
   std::srand(options_.randomSeed);
+  // The built assets (ctest names them), saves in the fresh folder, and sound on a clock that
+  // follows game time.
+  FileUtils& files = FileUtils::instance();
+  if (const char* assets = std::getenv("FENNORY_ASSETS")) files.setSearchPaths({assets});
+  files.setWritablePath(saveFolder_ + "/");
+  Settings::instance().open(saveFolder_);
+  AudioEngine::init(AudioEngine::Output::Silent);
   app_ = options_.makeApplication ? options_.makeApplication() : createFennoryApplication();
   std::string error;
   int w = static_cast<int>(options_.frame.width), h = static_cast<int>(options_.frame.height);
@@ -144,6 +154,8 @@ void GameDriver::stop() {
   if (app_) {
     if (running_) app_->applicationWillTerminate();
     Director::shutdown();
+    Settings::instance().close();
+    AudioEngine::end();
     app_.reset();
   }
   running_ = false;
@@ -309,7 +321,14 @@ std::vector<uint8_t> GameDriver::framePixels() {
 std::string GameDriver::screenshot(const std::string& name) {
   std::vector<uint8_t> pixels = framePixels();
   std::string path = shotsFolder() + "/" + name + ".png";
-  if (pixels.empty() || !writePng(path, window_->width(), window_->height(), pixels)) {
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  // The frame is opaque; it is written as shown, without alpha.
+  RefPtr<Image> image = createWith<Image>([&](Image& i) {
+    return !pixels.empty() &&
+           i.initWithRawData(pixels.data(), window_->width(), window_->height(), true);
+  });
+  if (!image || !image->saveToFile(path, true)) {
     ADD_FAILURE() << "cannot write the screenshot " << path;
     return "";
   }
