@@ -1,0 +1,100 @@
+#include "desktop/DesktopView.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include "desktop/GLDriver.h"
+
+namespace fe::desktop {
+
+DesktopView* DesktopView::create(const WindowSpec& spec, const GLContextAttributes& attributes,
+                                 std::string& error) {
+  auto* view = new DesktopView();
+  if (!view->open(spec, attributes, error)) {
+    delete view;
+    return nullptr;
+  }
+  view->autorelease();
+  return view;
+}
+
+bool DesktopView::open(const WindowSpec& spec, const GLContextAttributes& a, std::string& error) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (spec.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             spec.width, spec.height, flags);
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    error = std::string("cannot make an OpenGL ES 2 context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  pinGLDriverLibraries();
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+
+  // The device frame: the drawable of the requested size. Full screen without a size given
+  // makes the whole screen the frame.
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  pixelsPerPointX_ = ww > 0 ? static_cast<float>(pw) / ww : 1;
+  pixelsPerPointY_ = wh > 0 ? static_cast<float>(ph) / wh : 1;
+  if (spec.fullscreen && spec.width > 0 && spec.height > 0 &&
+      (ww != spec.width || wh != spec.height)) {
+    setFrameSize(Size(spec.width * pixelsPerPointX_, spec.height * pixelsPerPointY_));
+    setWindowSize(Size(pw, ph));
+  } else {
+    setFrameSize(Size(pw, ph));
+  }
+  return true;
+}
+
+DesktopView::~DesktopView() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void DesktopView::swapBuffers() {
+  SDL_GL_SwapWindow(window_);
+}
+
+void DesktopView::makeCurrent() {
+  if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+  const Size& window = getWindowSize();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, static_cast<GLsizei>(window.width), static_cast<GLsizei>(window.height));
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void DesktopView::refreshWindowSize() {
+  int pw = 0, ph = 0, ww = 0, wh = 0;
+  SDL_GL_GetDrawableSize(window_, &pw, &ph);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (pw <= 0 || ph <= 0) return;  // minimised
+  pixelsPerPointX_ = ww > 0 ? static_cast<float>(pw) / ww : 1;
+  pixelsPerPointY_ = wh > 0 ? static_cast<float>(ph) / wh : 1;
+  setWindowSize(Size(pw, ph));
+}
+
+bool DesktopView::isMinimized() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+}  // namespace fe::desktop
