@@ -1,6 +1,7 @@
 #include "engine/render/ProgramCache.h"
 
 #include "engine/render/Program.h"
+#include "engine/scene/Director.h"
 
 namespace fe {
 
@@ -51,9 +52,21 @@ const char* const ProgramCache::kPositionColor = "PositionColor";
 const char* const ProgramCache::kPositionTextureColorAlphaTest = "PositionTextureColorAlphaTest";
 const char* const ProgramCache::kPositionColorLengthTexture = "PositionColorLengthTexture";
 
+namespace {
+ProgramCache* gPrograms = nullptr;
+}  // namespace
+
 ProgramCache& ProgramCache::instance() {
-  static ProgramCache cache;
-  return cache;
+  if (!gPrograms) {
+    gPrograms = new ProgramCache();
+    Director::instance()->addShutdownHook([] { destroyInstance(); });
+  }
+  return *gPrograms;
+}
+
+void ProgramCache::destroyInstance() {
+  delete gPrograms;
+  gPrograms = nullptr;
 }
 
 Program* ProgramCache::getProgram(const std::string& name) {

@@ -10,7 +10,8 @@ namespace fe {
 class Program;
 
 // The built-in programs by name, and any program registered by code. Programs are made on the
-// engine thread when first asked for and live until the director shuts down.
+// engine thread when first asked for and live until the director shuts down
+// (programs that code still holds live on).
 class ProgramCache {
  public:
   // Textured, coloured: v_color * texture. What sprites draw with.
@@ -24,11 +25,11 @@ class ProgramCache {
   static const char* const kPositionColorLengthTexture;
 
   static ProgramCache& instance();
+  static void destroyInstance();
 
   // The program of that name, built on first use for the built-in ones; null for an unknown name.
   Program* getProgram(const std::string& name);
   void addProgram(const std::string& name, Program* program);
-  // Drops every program (the director calls this when it shuts down).
   void clear();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/image/Image.h"
 #include "engine/render/GL.h"
 
 namespace fe {
@@ -9,6 +10,29 @@ namespace fe {
 Texture2D* Texture2D::create(const uint8_t* rgba, int width, int height, bool premultiplied) {
   return createWith<Texture2D>(
       [&](Texture2D& t) { return t.initWithData(rgba, width, height, premultiplied); });
+}
+
+Texture2D* Texture2D::create(const PixelBuffer& p) {
+  if (p.rgba.size() < p.pixelCount() * 4) return nullptr;
+  return create(p.rgba.data(), p.width, p.height, p.premultiplied);
+}
+
+Texture2D* Texture2D::createWithImage(Image* image) {
+  return createWith<Texture2D>([&](Texture2D& t) { return t.initWithImage(image); });
+}
+
+bool Texture2D::initWithImage(Image* image) {
+  if (!image) return false;
+  return initWithData(image->getData(), image->getWidth(), image->getHeight(),
+                      image->hasPremultipliedAlpha());
+}
+
+bool Texture2D::updateWithImage(Image* image) {
+  return initWithImage(image);
+}
+
+void Texture2D::replaceWithImage(Image* image) {
+  if (image) replacePixels(image->getData(), image->getWidth(), image->getHeight());
 }
 
 Texture2D* Texture2D::createDeferred(int width, int height) {

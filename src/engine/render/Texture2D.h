@@ -7,6 +7,9 @@
 
 namespace fe {
 
+class Image;
+struct PixelBuffer;
+
 // A GL texture of RGBA8 pixels. One point is one texel, so the content size in points equals
 // the size in pixels. Pictures are premultiplied unless loaded with the premultiplication
 // switch off. Pixel rows are given top first: texture coordinate v = 0 is the top row.
@@ -17,12 +20,15 @@ class Texture2D : public Ref {
   Texture2D() = default;  // use create
   // A texture of `width` x `height` pixels, rows top first; null when the size is not positive.
   static Texture2D* create(const uint8_t* rgba, int width, int height, bool premultiplied = true);
+  static Texture2D* create(const PixelBuffer& pixels);
+  static Texture2D* createWithImage(Image* image);
   // A texture whose GL storage is made only when first needed (render textures).
   static Texture2D* createDeferred(int width, int height);
 
   ~Texture2D() override;
 
   bool initWithData(const uint8_t* rgba, int width, int height, bool premultiplied);
+  bool initWithImage(Image* image);
 
   // The GL name, 0 while the storage has not been made.
   unsigned getName() const { return name_; }
@@ -47,6 +53,10 @@ class Texture2D : public Ref {
   // Gives the texture a new GL object holding `width` x `height` pixels (linear filtering,
   // clamped edges). The recorded size stays as it was: the new pixels are expected to have it.
   void replacePixels(const uint8_t* rgba, int width, int height);
+  // replacePixels with the image's pixels (a picture of the texture's size).
+  void replaceWithImage(Image* image);
+  // Uploads an image of any size in place, taking its size and premultiplication.
+  bool updateWithImage(Image* image);
 
  private:
   void applyParameters() const;
