@@ -4,6 +4,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/ProgramState.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/sprite/Scale9Sprite.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "support/DrawingTest.h"
@@ -170,6 +171,30 @@ TEST_F(Sprites, SpritesOfOneTextureBatchUnlessTheirProgramsDiffer) {
   static_cast<Sprite*>(scene->getChildren()[1])->setProgramState(state);
   drawFrame();
   EXPECT_EQ(renderer()->getDrawCalls(), 3u);
+}
+
+TEST_F(Sprites, NineSliceKeepsCornersAndStretchesTheRest) {
+  // 3 x 3 texels: red corners, green edges, a blue centre; the caps are one texel wide.
+  Texture2D* t =
+      pictureTexture(3, 3, {kRed, kGreen, kRed, kGreen, kBlue, kGreen, kRed, kGreen, kRed});
+  t->setAliasTexParameters();
+  auto* frame = SpriteFrame::create(t, Rect(0, 0, 3, 3));
+  Scale9Sprite* s = Scale9Sprite::createWithSpriteFrame(frame, Rect(1, 1, 1, 1));
+  s->setAnchorPoint(Vec2(0, 0));
+  s->setPosition(100, 100);
+  s->setPreferredSize(Size(40, 20));
+  scene->addChild(s);
+  drawFrame();
+  EXPECT_COLOR_NEAR(pixel(100, 100), kRed, 0);  // a corner stays one point
+  EXPECT_COLOR_NEAR(pixel(139, 119), kRed, 0);
+  EXPECT_COLOR_NEAR(pixel(100, 110), kGreen, 0);  // the left edge stretches up
+  EXPECT_COLOR_NEAR(pixel(120, 100), kGreen, 0);
+  EXPECT_COLOR_NEAR(pixel(102, 102), kBlue, 0);
+  EXPECT_COLOR_NEAR(pixel(137, 117), kBlue, 0);
+
+  s->setScale9Enabled(false);  // the whole picture stretches: corners grow
+  drawFrame();
+  EXPECT_COLOR_NEAR(pixel(105, 103), kRed, 0);
 }
 
 }  // namespace
