@@ -293,6 +293,9 @@ bool Renderer::sameMaterial(const Triangles& a, const Triangles& b) const {
 }
 
 void Renderer::appendToBatch(const Pending& p, const Triangles& t) {
+  // A render texture's picture has no GL storage until something is drawn into it; until then
+  // it shows nothing.
+  if (t.texture && t.texture->getName() == 0) return;
   if (batchOpen_ &&
       (!sameMaterial(batch_, t) || batchVertices_.size() + t.vertexCount > kMaxBatchVertices)) {
     drawBatch();

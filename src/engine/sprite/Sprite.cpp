@@ -211,8 +211,7 @@ void Sprite::transformedQuad(const Mat4& transform, Vertex out[4]) const {
 }
 
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-  // A render texture's picture has no GL storage until something is drawn into it.
-  if (!texture_ || texture_->getName() == 0) return;
+  if (!texture_) return;
   if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
   Vertex quad[4];
   transformedQuad(transform, quad);
