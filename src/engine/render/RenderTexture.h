@@ -72,6 +72,7 @@ class RenderTexture : public Node {
   int addTextureChangedListener(ChangeListener listener);
   void removeTextureChangedListener(int id);
 
+  using Node::visit;
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
   void updateDisplayedOpacity(uint8_t parentOpacity) override;
   void updateDisplayedColor(const Color3B& parentColor) override;
