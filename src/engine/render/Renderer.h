@@ -90,7 +90,7 @@ class Renderer {
   size_t getDrawnVertices() const { return drawnVertices_; }
   void resetStatistics();
 
-  // Draws `count` vertices (GL_TRIANGLES with indices) with the bound program's attributes, for
+  // Draws indexed vertices in `mode` (a GL primitive) with the bound program, for
   // nodes that draw immediately inside a custom command.
   void drawNow(const Vertex* vertices, const uint16_t* indices, size_t indexCount, unsigned mode);
 
