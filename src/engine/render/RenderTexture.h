@@ -25,6 +25,7 @@ class Texture2D;
 // stencil clipping work there, and nothing is culled. By default begin and end are queued like
 // any drawing and happen when the renderer draws the queue; with queue mode off they happen at
 // once and end draws what was visited in between, so the pixels are there when end returns.
+// Flush the renderer after end, not between a queued begin and end.
 class RenderTexture : public Node {
  public:
   // With a 24-bit depth and 8-bit stencil buffer unless told otherwise.

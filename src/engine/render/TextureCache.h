@@ -26,6 +26,7 @@ class TextureCache {
   using Loaded = std::function<void(Texture2D*)>;
   using Failed = std::function<void()>;
 
+  // Made on the engine thread by the first use there; workers only look up.
   static TextureCache& instance();
   // Stops the worker and drops every texture (the director's shut-down does this).
   static void destroyInstance();
