@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -25,13 +26,13 @@ class Textures : public test::DrawingTest {
     EXPECT_TRUE(image->saveToFile(path, false));
     return path;
   }
-  // Updates until nothing is pending (bounded).
+  // Updates until every callback has run, waiting for the decoding thread at most 5 s.
   void settle() {
-    for (int i = 0; i < 500 && cache().pendingLoads() > 0; ++i) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (cache().pendingLoads() > 0 && std::chrono::steady_clock::now() < until) {
       Director::instance()->tick(false);
-      std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    Director::instance()->tick(false);
   }
   TextureCache& cache() { return TextureCache::instance(); }
   test::TempFolder folder;
@@ -57,6 +58,7 @@ TEST_F(Textures, AsynchronousLoadCallsBackOnceAlsoWhenCached) {
   cache().addImageAsync(path, onLoaded);  // cached now
   EXPECT_EQ(calls, 2);
   settle();
+  EXPECT_EQ(calls, 3);
   settle();
   EXPECT_EQ(calls, 3);
 }
@@ -65,7 +67,6 @@ TEST_F(Textures, FailedAsynchronousLoadReportsOnce) {
   int loaded = 0, failed = 0;
   cache().addImageAsync(
       folder / "missing.png", [&](Texture2D*) { ++loaded; }, [&] { ++failed; });
-  settle();
   settle();
   EXPECT_EQ(loaded, 0);
   EXPECT_EQ(failed, 1);
