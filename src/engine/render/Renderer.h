@@ -1,25 +1,147 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "engine/core/Types.h"
+#include "engine/render/RenderCommand.h"
 
 namespace fe {
 
-// Collects what the scene graph queues during a visit and draws it.
+class Program;
+
+// Where drawing goes: a framebuffer, its viewport, the projection from points, and how points
+// map to its pixels (for scissor boxes).
+struct RenderTarget {
+  unsigned framebuffer = 0;
+  Rect viewport;  // pixels
+  Mat4 projection{1.0f};
+  Vec2 pixelOrigin;  // pixel = pixelOrigin + point * pixelScale
+  Vec2 pixelScale{1, 1};
+  // Clipping nodes that are open on this target.
+  int stencilDepth = 0;
+  // The scissor state found when the target was bound, restored when it is left.
+  bool scissorWasOn = false;
+  int scissorBox[4] = {};
+  bool stencilWasOn = false;
+};
+
+// Collects the drawing that a visit queues and draws it at flush.
 //
-// This first form only clears and presents; the batching renderer with its commands replaces it.
+// Commands are ordered by global z, then by order of queueing; a group command holds a nested
+// queue (render textures and clipping draw their content in one). A visit captures transform,
+// colour and blend when it queues; nothing of the node is read at flush. `flush` may be called at
+// any time (touch handlers, exit hooks, before reading pixels back); it draws into whatever
+// target is bound then.
 class Renderer {
  public:
   Renderer();
   ~Renderer();
 
-  // Starts a frame for a design area of `size` points.
+  // --- Frames (the director) ---
+  // Starts a frame for a design area of `size` points: binds the window and clears it.
   void beginFrame(const Size& size);
   // Draws everything queued so far, now.
   void flush();
   // Draws the queue and ends the frame.
   void endFrame();
-  // Queues a full-window colour rectangle (fades).
+  // Queues a rectangle of `color` (straight alpha) over the whole window, above everything.
   void queueScreenCover(const Color4B& color);
+
+  // --- Queueing ---
+  void addCommand(const TrianglesCommand& command);
+  // Four vertices: bottom-left, bottom-right, top-left, top-right.
+  void addQuad(float globalZ, Texture2D* texture, ProgramState* state, const BlendFunc& blend,
+               const Vertex quad[4], bool opaque = false);
+  void addCustomCommand(float globalZ, CustomCommand command);
+  // A new, empty queue for a group; valid until the next flush.
+  int createRenderQueue();
+  // Queues the group `queueId` at `globalZ` in the current queue.
+  void addGroupCommand(float globalZ, int queueId);
+  // Commands go to `queueId` until the matching popGroup.
+  void pushGroup(int queueId);
+  void popGroup();
+  // Queues a group at `globalZ` and opens it; closeGroup ends it.
+  void openGroup(float globalZ) { pushGroup(addNewGroup(globalZ)); }
+  void closeGroup() { popGroup(); }
+  int addNewGroup(float globalZ);
+
+  // --- Model-view for nodes visited on their own (render textures) ---
+  void pushModelView(const Mat4& m);
+  void popModelView();
+  const Mat4& getModelView() const { return modelViews_.back(); }
+
+  // --- Targets (used by commands while the queue is drawn) ---
+  // Binds a target; drawing after it goes there until popTarget.
+  void pushTarget(const RenderTarget& target);
+  void popTarget();
+  // The bound target (the window when none is pushed).
+  RenderTarget& currentTarget();
+  const Mat4& getProjection() { return currentTarget().projection; }
+  // A rectangle in points of the current target in its pixels, origin bottom-left.
+  Rect pointsToPixels(const Rect& points);
+  // The window's target for the current view and design size.
+  RenderTarget screenTarget() const;
+
+  // --- Statistics of the last frame ---
+  unsigned getDrawCalls() const { return drawCalls_; }
+  size_t getDrawnVertices() const { return drawnVertices_; }
+  void resetStatistics();
+
+  // Draws indexed vertices in `mode` (a GL primitive) with the bound program, for
+  // nodes that draw immediately inside a custom command.
+  void drawNow(const Vertex* vertices, const uint16_t* indices, size_t indexCount, unsigned mode);
+
+ private:
+  enum class Kind : uint8_t { Triangles, Custom, Group };
+  struct Queued {
+    Kind kind;
+    float z;
+    uint32_t index;
+  };
+  struct Triangles {
+    RefPtr<Texture2D> texture;
+    RefPtr<ProgramState> state;
+    BlendFunc blend;
+    bool opaque;
+    uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+  };
+
+  // Everything queued since the last flush.
+  struct Pending {
+    std::vector<std::vector<Queued>> queues;
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<Triangles> triangles;
+    std::vector<CustomCommand> customs;
+  };
+
+  std::vector<Queued>& currentQueue() { return pending_.queues[groups_.back()]; }
+  void drawQueue(Pending& p, int id);
+  void appendToBatch(const Pending& p, const Triangles& t);
+  void drawBatch();
+  bool sameMaterial(const Triangles& a, const Triangles& b) const;
+  void bindTarget(const RenderTarget& t);
+  void startPending();
+
+  Size designSize_;
+  Pending pending_;
+  std::vector<int> groups_;
+  std::vector<Mat4> modelViews_;
+  std::vector<RenderTarget> targets_;
+  RenderTarget screen_;
+  bool flushing_ = false;
+
+  // The batch being gathered while the queue is drawn.
+  Triangles batch_{};
+  bool batchOpen_ = false;
+  std::vector<Vertex> batchVertices_;
+  std::vector<uint16_t> batchIndices_;
+
+  unsigned drawCalls_ = 0;
+  size_t drawnVertices_ = 0;
 };
 
 }  // namespace fe

@@ -7,6 +7,8 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/render/ProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -439,8 +441,16 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
 }
 
 void Node::visit() {
-  Director* d = Director::instance();
-  visit(d->getRenderer(), Mat4(1.0f), kVisitTransformDirty);
+  Renderer* renderer = Director::instance()->getRenderer();
+  visit(renderer, renderer->getModelView(), kVisitTransformDirty);
+}
+
+void Node::setProgramState(ProgramState* state) {
+  programState_ = state;
+}
+
+void Node::setProgram(Program* program) {
+  setProgramState(program ? ProgramState::create(program) : nullptr);
 }
 
 // --- Actions ---

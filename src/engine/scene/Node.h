@@ -10,6 +10,8 @@
 namespace fe {
 
 class Action;
+class Program;
+class ProgramState;
 class Renderer;
 class Scene;
 class Touch;
@@ -181,12 +183,19 @@ class Node : public Ref {
   // --- Drawing ---
   // Draws this node and its children with the given parent transform (model-view).
   virtual void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags);
-  // Draws the node with its own transform only, as from a render texture's origin.
+  // Draws the node with its own transform only (under the renderer's current model-view, the
+  // identity unless pushed), as from a render texture's origin. Its ancestors do not matter.
   void visit();
   // Queues this node's own drawing; `transform` is its model-view matrix.
   virtual void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {}
   // The model-view matrix of the last visit.
   const Mat4& getModelViewTransform() const { return modelView_; }
+  // The program (with uniform values) this node draws with; null draws with the built-in
+  // program of its kind. Drawable nodes pass it to their commands.
+  virtual void setProgramState(ProgramState* state);
+  ProgramState* getProgramState() const { return programState_.get(); }
+  // Draws with `program` and no uniform values of its own (null: the built-in program).
+  void setProgram(Program* program);
 
   // --- Actions ---
   // Starts an action at once; it first moves the node on the next update.
@@ -290,6 +299,7 @@ class Node : public Ref {
   mutable Mat4 transform_{1.0f};
   mutable bool transformDirty_ = true;
   Mat4 modelView_{1.0f};
+  RefPtr<ProgramState> programState_;
 
   Color3B realColor_, displayedColor_;
   uint8_t realOpacity_ = 255, displayedOpacity_ = 255;

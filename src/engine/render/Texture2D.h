@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Types.h"
+
+namespace fe {
+
+class Image;
+struct PixelBuffer;
+
+// A GL texture of RGBA8 pixels. One point is one texel, so the content size in points equals
+// the size in pixels. Pictures are premultiplied unless loaded with the premultiplication
+// switch off. Pixel rows are given top first: texture coordinate v = 0 is the top row.
+//
+// GL is touched on the engine thread only; a texture is made, changed and deleted there.
+class Texture2D : public Ref {
+ public:
+  Texture2D() = default;  // use create
+  // A texture of `width` x `height` pixels, rows top first; null when the size is not positive.
+  static Texture2D* create(const uint8_t* rgba, int width, int height, bool premultiplied = true);
+  static Texture2D* create(const PixelBuffer& pixels);
+  static Texture2D* createWithImage(Image* image);
+  // A texture whose GL storage is made only when first needed (render textures).
+  static Texture2D* createDeferred(int width, int height);
+
+  ~Texture2D() override;
+
+  bool initWithData(const uint8_t* rgba, int width, int height, bool premultiplied);
+  bool initWithImage(Image* image);
+
+  // The GL name, 0 while the storage has not been made.
+  unsigned getName() const { return name_; }
+  // Makes the GL storage of a deferred texture (transparent pixels) and returns the name.
+  unsigned ensureStorage();
+  int getPixelsWide() const { return width_; }
+  int getPixelsHigh() const { return height_; }
+  Size getContentSize() const {
+    return Size(static_cast<float>(width_), static_cast<float>(height_));
+  }
+  bool hasPremultipliedAlpha() const { return premultiplied_; }
+
+  // Linear (smooth) filtering, the default.
+  void setAntiAliasTexParameters();
+  // Nearest-texel filtering.
+  void setAliasTexParameters();
+  // GL filter and wrap enums.
+  void setTexParameters(unsigned minFilter, unsigned magFilter, unsigned wrapS, unsigned wrapT);
+
+  // Replaces a rectangle of pixels in place (x, y from the top-left, rows top first).
+  void updateSubImage(const uint8_t* rgba, int x, int y, int width, int height);
+  // Gives the texture a new GL object holding `width` x `height` pixels (linear filtering,
+  // clamped edges). The recorded size stays as it was: the new pixels are expected to have it.
+  void replacePixels(const uint8_t* rgba, int width, int height);
+  // replacePixels with the image's pixels (a picture of the texture's size).
+  void replaceWithImage(Image* image);
+  // Uploads an image of any size in place, taking its size and premultiplication.
+  bool updateWithImage(Image* image);
+
+ private:
+  void applyParameters() const;
+
+  unsigned name_ = 0;
+  int width_ = 0, height_ = 0;
+  bool premultiplied_ = true;
+  // GL_LINEAR filtering and GL_CLAMP_TO_EDGE wrapping until set otherwise.
+  unsigned minFilter_ = 0x2601, magFilter_ = 0x2601;
+  unsigned wrapS_ = 0x812F, wrapT_ = 0x812F;
+};
+
+}  // namespace fe

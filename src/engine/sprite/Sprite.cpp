@@ -1,0 +1,221 @@
+#include "engine/sprite/Sprite.h"
+
+#include <utility>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
+
+namespace fe {
+
+Sprite* Sprite::create() {
+  return createDefault<Sprite>();
+}
+
+Sprite* Sprite::create(const std::string& file) {
+  return createWith<Sprite>([&](Sprite& s) { return s.initWithFile(file); });
+}
+
+Sprite* Sprite::create(const std::string& file, const Rect& rect) {
+  return createWith<Sprite>([&](Sprite& s) { return s.initWithFile(file, rect); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+  return createWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+  return createWith<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+  return createWith<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
+  return createWith<Sprite>([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
+}
+
+bool Sprite::init() {
+  return initWithTexture(nullptr, Rect(), false);
+}
+
+bool Sprite::initWithFile(const std::string& file) {
+  Texture2D* texture = TextureCache::instance().addImage(file);
+  if (!texture) return false;
+  return initWithTexture(texture);
+}
+
+bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
+  Texture2D* texture = TextureCache::instance().addImage(file);
+  if (!texture) return false;
+  return initWithTexture(texture, rect, false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture) {
+  if (!texture) return false;
+  return initWithTexture(texture, Rect(Vec2(), texture->getContentSize()), false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) {
+  return initWithTexture(texture, rect, false);
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
+  setAnchorPoint(Vec2(0.5f, 0.5f));
+  flippedX_ = flippedY_ = false;
+  unflippedOffset_ = Vec2();
+  texture_ = texture;
+  adoptTextureAlpha();
+  setTextureRect(rect, rotated, rect.size);
+  return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+  if (!frame) return false;
+  bool ok = initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated());
+  setSpriteFrame(frame);
+  return ok;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+  return initWithSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(name));
+}
+
+void Sprite::adoptTextureAlpha() {
+  bool premultiplied = !texture_ || texture_->hasPremultipliedAlpha();
+  blend_ = premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+  opacityModifyRGB_ = premultiplied;
+  updateColor();
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+  if (texture == texture_.get()) return;
+  texture_ = texture;
+  adoptTextureAlpha();
+  updateTexCoords();
+}
+
+void Sprite::setTexture(const std::string& file) {
+  setTexture(TextureCache::instance().addImage(file));
+}
+
+void Sprite::setTextureRect(const Rect& rect) {
+  setTextureRect(rect, false, rect.size);
+}
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+  rect_ = rect;
+  rectRotated_ = rotated;
+  setContentSize(untrimmedSize);
+  updatePositions();
+  updateTexCoords();
+  updateColor();
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+  if (!frame) return;
+  unflippedOffset_ = frame->getOffset();
+  if (frame->getTexture() != texture_.get()) setTexture(frame->getTexture());
+  setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+}
+
+void Sprite::setSpriteFrame(const std::string& name) {
+  setSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(name));
+}
+
+SpriteFrame* Sprite::getSpriteFrame() const {
+  return SpriteFrame::create(texture_.get(), rect_, rectRotated_, unflippedOffset_, contentSize_);
+}
+
+bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
+  return frame && frame->getTexture() == texture_.get() && frame->getRect() == rect_;
+}
+
+void Sprite::setFlippedX(bool flipped) {
+  if (flippedX_ == flipped) return;
+  flippedX_ = flipped;
+  updatePositions();
+  updateTexCoords();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+  if (flippedY_ == flipped) return;
+  flippedY_ = flipped;
+  updatePositions();
+  updateTexCoords();
+}
+
+void Sprite::setOpacityModifyRGB(bool on) {
+  opacityModifyRGB_ = on;
+  updateColor();
+}
+
+void Sprite::updatePositions() {
+  Vec2 relative = unflippedOffset_;
+  if (flippedX_) relative.x = -relative.x;
+  if (flippedY_) relative.y = -relative.y;
+  offsetPosition_ = Vec2(relative.x + (contentSize_.width - rect_.size.width) / 2,
+                         relative.y + (contentSize_.height - rect_.size.height) / 2);
+  float x1 = offsetPosition_.x, y1 = offsetPosition_.y;
+  float x2 = x1 + rect_.size.width, y2 = y1 + rect_.size.height;
+  const float xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+  for (int i = 0; i < 4; ++i) {
+    quad_[i].x = xs[i];
+    quad_[i].y = ys[i];
+    quad_[i].z = 0;
+  }
+}
+
+void Sprite::updateTexCoords() {
+  if (!texture_) return;
+  float w = static_cast<float>(texture_->getPixelsWide());
+  float h = static_cast<float>(texture_->getPixelsHigh());
+  if (rectRotated_) {
+    // Stored a quarter turn clockwise: the picture's left edge is the region's top.
+    float left = rect_.origin.x / w, right = (rect_.origin.x + rect_.size.height) / w;
+    float top = rect_.origin.y / h, bottom = (rect_.origin.y + rect_.size.width) / h;
+    if (flippedX_) std::swap(top, bottom);
+    if (flippedY_) std::swap(left, right);
+    quad_[0].u = left, quad_[0].v = top;
+    quad_[1].u = left, quad_[1].v = bottom;
+    quad_[2].u = right, quad_[2].v = top;
+    quad_[3].u = right, quad_[3].v = bottom;
+  } else {
+    float left = rect_.origin.x / w, right = (rect_.origin.x + rect_.size.width) / w;
+    float top = rect_.origin.y / h, bottom = (rect_.origin.y + rect_.size.height) / h;
+    if (flippedX_) std::swap(left, right);
+    if (flippedY_) std::swap(top, bottom);
+    quad_[0].u = left, quad_[0].v = bottom;
+    quad_[1].u = right, quad_[1].v = bottom;
+    quad_[2].u = left, quad_[2].v = top;
+    quad_[3].u = right, quad_[3].v = top;
+  }
+}
+
+void Sprite::updateColor() {
+  Color4B c = opacityModifyRGB_ ? premultiplied(displayedColor_, displayedOpacity_)
+                                : Color4B(displayedColor_, displayedOpacity_);
+  for (Vertex& v : quad_) v.setColor(c);
+}
+
+void Sprite::transformedQuad(const Mat4& transform, Vertex out[4]) const {
+  for (int i = 0; i < 4; ++i) {
+    out[i] = quad_[i];
+    Vec2 p = transformPoint(transform, Vec2(quad_[i].x, quad_[i].y));
+    out[i].x = p.x;
+    out[i].y = p.y;
+  }
+}
+
+void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  if (!texture_) return;
+  if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
+  Vertex quad[4];
+  transformedQuad(transform, quad);
+  renderer->addQuad(globalZOrder_, texture_.get(), programState_.get(), blend_, quad);
+}
+
+}  // namespace fe
