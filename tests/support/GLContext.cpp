@@ -1,7 +1,8 @@
 #include "support/GLContext.h"
 
+#include "support/OffscreenWindow.h"
+
 #include <GLES2/gl2.h>
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,44 +11,25 @@
 namespace fe::test {
 
 namespace {
-SDL_Window* gWindow = nullptr;
-SDL_GLContext gContext = nullptr;
+// One window for the whole test binary; never closed, so that GL stays valid to the end.
+OffscreenWindow* gWindow = nullptr;
 
 // The window the context draws into; presenting is left to the test.
 class OffscreenView : public GLView {
  public:
-  void makeCurrent() override { SDL_GL_MakeCurrent(gWindow, gContext); }
+  void makeCurrent() override { gWindow->makeCurrent(); }
 };
 }  // namespace
 
 bool GLContext::ensure() {
-  if (gContext) return true;
-  if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "no video: %s\n", SDL_GetError());
-    return false;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  gWindow = SDL_CreateWindow("fennory test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (gWindow) return true;
+  std::string error;
+  gWindow = OffscreenWindow::open(kWidth, kHeight, error).release();
   if (!gWindow) {
-    std::fprintf(stderr, "no window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return false;
   }
-  gContext = SDL_GL_CreateContext(gWindow);
-  if (!gContext) {
-    std::fprintf(stderr, "no GLES 2 context: %s\n", SDL_GetError());
-    return false;
-  }
-  SDL_GL_MakeCurrent(gWindow, gContext);
+  gWindow->makeCurrent();
   return true;
 }
 
