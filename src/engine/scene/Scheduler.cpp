@@ -68,7 +68,7 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
   timer->delay = std::max(0.0f, delay);
   timer->repeat = repeat;
   timer->delayDone = delay <= 0;
-  timer->firstUpdate = updateIndex_ + 1;
+  timer->firstUpdate = updateIndex_ + (updating_ ? 1 : 2);
   timers_.push_back(std::move(timer));
   if (paused) pauseTarget(target);
 }

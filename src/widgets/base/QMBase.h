@@ -41,7 +41,8 @@ class QMBase {
   fe::Node* nodeInstance() const;
   static QMBase* convertToQMBase(fe::Node* node);
   static int nodeQMInstanceType(const fe::Node* node);
-  int getQMInstanceType() const;
+  // The widget's kind; each widget class answers its own.
+  virtual int getQMInstanceType() const { return kNotWidget; }
 
   // --- Dispatch operations (subclasses add behaviour and call these for the callbacks) ---
   virtual bool doEventTouchAble(fe::Node* node, QMTouchEvent* event);

@@ -97,6 +97,27 @@ TEST_F(SceneGraph, TimersFireRepeatPlusOneTimesWithTimeSinceLastFire) {
   EXPECT_FALSE(n->isScheduled("t"));
 }
 
+TEST_F(SceneGraph, AZeroDelayTimerFiresOnTheNextFrameWhereverItIsScheduled) {
+  Node* n = Node::create();
+  scene->addChild(n);
+  uint64_t firedAt = 0, scheduledAt = 0;
+  auto arm = [&] {
+    scheduledAt = Director::instance()->getTotalFrames();
+    n->scheduleOnce([&](float) { firedAt = Director::instance()->getTotalFrames(); }, 0, "next");
+  };
+  // From between frames (as a touch handler runs, before the frame's timers) ...
+  arm();
+  ticks(1);
+  EXPECT_EQ(firedAt, 0u);
+  ticks(1);
+  EXPECT_EQ(firedAt, scheduledAt + 2);
+  // ... and from inside another timer.
+  firedAt = 0;
+  n->scheduleOnce([&](float) { arm(); }, 0, "arm");
+  ticks(3);
+  EXPECT_EQ(firedAt, scheduledAt + 1);
+}
+
 TEST_F(SceneGraph, EqualDelaysFireInOrderOfSchedulingAndCallbacksMayUnscheduleOthers) {
   std::vector<std::string> order;
   Node* a = Node::create();
