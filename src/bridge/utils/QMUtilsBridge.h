@@ -11,7 +11,8 @@ class EventCustom;
 }
 
 // The one channel to the host (the Java side on a phone): three calls out, one way back, and
-// the work the answers turn into on the engine thread. Engine thread only.
+// the work the answers turn into on the engine thread. Engine thread only, and only while the
+// director exists: without one, answers reach no event and no callback.
 namespace QMUtils {
 
 // Receives an answer: its result and text. The text is valid only during the call.
