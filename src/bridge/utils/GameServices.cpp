@@ -1,13 +1,10 @@
 #include "bridge/utils/GameServices.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "bridge/utils/BridgeState.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
-#include "engine/scene/Director.h"
-#include "engine/view/GLView.h"
+#include "widgets/utils/QMUtilsAudio.h"
+#include "widgets/utils/QMUtilsNode.h"
+#include "widgets/utils/QMUtilsText.h"
 
 namespace fe::bridge {
 
@@ -15,8 +12,8 @@ namespace {
 
 GameServices defaults() {
   GameServices s;
-  s.pauseGameSound = [] { AudioEngine::setAllVolume(0); };
-  s.resumeGameSound = [] { AudioEngine::setAllVolume(1); };
+  s.pauseGameSound = [] { QMUtils::pauseGameSound(); };
+  s.resumeGameSound = [] { QMUtils::resumeGameSound(); };
   s.saveLastScreenShot = [](const std::string&, bool, bool) { return false; };
   return s;
 }
@@ -26,27 +23,8 @@ GameServices& services() {
   return s;
 }
 
-struct Fit {
-  Vec2 origin;
-  float scaleX = 1, scaleY = 1;
-};
-
-Fit currentFit() {
-  Fit fit;
-  Director* director = Director::instanceIfAlive();
-  GLView* view = director ? director->getOpenGLView() : nullptr;
-  if (!view) return fit;
-  fit.origin = view->getViewportRect().origin;
-  fit.scaleX = view->getScaleX();
-  fit.scaleY = view->getScaleY();
-  return fit;
-}
-
-int aligned(float origin, float scale, float value, int alignment) {
-  float v = origin + scale * value;
-  if (alignment == 2) v += origin;
-  if (alignment == 1) v -= origin;
-  return static_cast<int>(v);
+QMUtils::QMAlignment toAlignment(int alignment) {
+  return static_cast<QMUtils::QMAlignment>(alignment);
 }
 
 }  // namespace
@@ -64,29 +42,27 @@ const GameServices& gameServices() {
 }
 
 int design2RuntimeX(float x, int alignment) {
-  Fit f = currentFit();
-  return aligned(f.origin.x, f.scaleX, x, alignment);
+  return QMUtils::design2RuntimeX(static_cast<int>(x), toAlignment(alignment));
 }
 
 int design2RuntimeY(float y, int alignment) {
-  Fit f = currentFit();
-  return aligned(f.origin.y, f.scaleY, y, alignment);
+  return QMUtils::design2RuntimeY(static_cast<int>(y), toAlignment(alignment));
 }
 
 int design2RuntimeW(float w) {
-  return static_cast<int>(w * currentFit().scaleX);
+  return QMUtils::design2RuntimeW(static_cast<int>(w));
 }
 
 int design2RuntimeH(float h) {
-  return static_cast<int>(h * currentFit().scaleY);
+  return QMUtils::design2RuntimeH(static_cast<int>(h));
 }
 
 float runtime2DesignW(float w) {
-  return w / currentFit().scaleX;
+  return QMUtils::runtime2DesignW(static_cast<int>(w));
 }
 
 float runtime2DesignH(float h) {
-  return h / currentFit().scaleY;
+  return QMUtils::runtime2DesignH(static_cast<int>(h));
 }
 
 bool canClick(const char* key, int64_t ms) {
@@ -99,18 +75,7 @@ bool canClick(const char* key, int64_t ms) {
 }
 
 void parsePositionCString(const char* text, float& x, float& y) {
-  if (!text) return;
-  const char* comma = std::strchr(text, ',');
-  if (!comma) return;
-  size_t length = std::strlen(text);
-  const char* xStart = text + 1;  // past the opening brace
-  std::string xs = comma > xStart ? std::string(xStart, comma) : std::string();
-  const char* yStart = comma + 1;
-  const char* yEnd = text + length;
-  if (yEnd > yStart) --yEnd;  // the closing brace
-  std::string ys(yStart, yEnd);
-  x = std::strtof(xs.c_str(), nullptr);
-  y = std::strtof(ys.c_str(), nullptr);
+  QMUtils::parsePositionCString(text, x, y);
 }
 
 }  // namespace fe::bridge

@@ -6,9 +6,9 @@
 
 namespace fe::bridge {
 
-// What the bridge asks of the layers below it: the sound switch around full-screen ads and the
-// screenshot saver. The widget layer installs its own; until then sounds are silenced and
-// restored through the audio engine's global volume, and there is no screenshot to save.
+// What the bridge asks of the layers below it: the sound switch around full-screen ads (the
+// widget layer's game sound by default) and the screenshot saver (none by default: nothing is
+// saved until one is installed). Tests install recorders.
 struct GameServices {
   std::function<void()> pauseGameSound;
   std::function<void()> resumeGameSound;
@@ -18,8 +18,7 @@ struct GameServices {
 void setGameServices(GameServices services);
 const GameServices& gameServices();
 
-// Design points to device pixels through the GLView: the viewport's origin plus the scaled
-// value, shifted once more by the origin for alignment 2 and once less for alignment 1.
+// The widget layer's design-to-device conversions, taking the catalogue's numbers as they come.
 int design2RuntimeX(float x, int alignment);
 int design2RuntimeY(float y, int alignment);
 int design2RuntimeW(float w);
@@ -28,11 +27,11 @@ float runtime2DesignW(float w);
 float runtime2DesignH(float h);
 
 // A debounce by key: true when the key was never asked or more than `ms` milliseconds passed
-// since its last true answer, which is then remembered.
+// since its last true answer, which is then remembered. Its keys live with the bridge's state,
+// so that a reset forgets them.
 bool canClick(const char* key, int64_t ms);
 
-// Reads "{x,y}": the first and the last character are skipped and the rest split at the first
-// comma; without a comma x and y are left alone.
+// Reads "{x,y}" (the widget layer's reader).
 void parsePositionCString(const char* text, float& x, float& y);
 
 }  // namespace fe::bridge
