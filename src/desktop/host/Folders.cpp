@@ -25,7 +25,7 @@ std::string readUserDirs(const std::string& file, const std::string& home) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
     if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-    // The spec of the file allows only absolute paths and $HOME-relative ones.
+    // The file holds only absolute paths and $HOME-relative ones.
     if (value.empty() || value[0] != '/') return "";
     return value;
   }
