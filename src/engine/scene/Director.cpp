@@ -137,9 +137,11 @@ void Director::applyPendingScene() {
 
 void Director::tick(bool draw) {
   ++totalFrames_;
+  // Host answers arrive as between frames: what they schedule counts from this frame on.
   scheduler_->runQueuedFunctions();
   // Sound ends are host answers too: they arrive even while the drawing loop is stopped.
   AudioEngine::update(kFrameTime);
+  if (animating_) scheduler_->beginFrame();
   if (view_) view_->dispatchPendingInput(events_.get(), totalFrames_);
   if (animating_) {
     for (auto& hook : updateHooks_) hook(kFrameTime);

@@ -68,7 +68,7 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
   timer->delay = std::max(0.0f, delay);
   timer->repeat = repeat;
   timer->delayDone = delay <= 0;
-  timer->firstUpdate = updateIndex_ + (updating_ ? 1 : 2);
+  timer->firstUpdate = updateIndex_ + (framePending_ && !updating_ ? 2 : 1);
   timers_.push_back(std::move(timer));
   if (paused) pauseTarget(target);
 }
@@ -182,7 +182,12 @@ void Scheduler::compact() {
   needsCompact_ = false;
 }
 
+void Scheduler::beginFrame() {
+  framePending_ = true;
+}
+
 void Scheduler::update(float dt) {
+  framePending_ = false;
   ++updateIndex_;
   ++updating_;
   // Entries added while iterating are appended (timers) or inserted (updates); iterate over a

@@ -48,6 +48,9 @@ class Scheduler {
   // Runs what other threads queued. Called by the director first in each update.
   void runQueuedFunctions();
 
+  // Marks the start of a frame: what is scheduled before this frame's update (by touches, host
+  // answers or actions) starts counting in the next frame.
+  void beginFrame();
   // Advances per-frame updates, then timers.
   void update(float dt);
 
@@ -62,7 +65,8 @@ class Scheduler {
   std::vector<std::shared_ptr<UpdateEntry>> updates_;
   std::vector<const void*> pausedTargets_;
   int updating_ = 0;
-  uint64_t updateIndex_ = 0;  // counts updates; the first is 1
+  uint64_t updateIndex_ = 0;   // counts updates; the first is 1
+  bool framePending_ = false;  // between beginFrame and this frame's update
   bool needsCompact_ = false;
   uint64_t arrival_ = 0;
 

@@ -105,13 +105,25 @@ TEST_F(SceneGraph, AZeroDelayTimerFiresOnTheNextFrameWhereverItIsScheduled) {
     scheduledAt = Director::instance()->getTotalFrames();
     n->scheduleOnce([&](float) { firedAt = Director::instance()->getTotalFrames(); }, 0, "next");
   };
-  // From between frames (as a touch handler runs, before the frame's timers) ...
+  // From between frames (a host answer) it fires in the coming frame ...
   arm();
+  ticks(1);
+  EXPECT_EQ(firedAt, scheduledAt + 1);
+  // ... from a touch handler, in the frame after the touch ...
+  firedAt = 0;
+  auto* l = EventListenerTouchOneByOne::create();
+  l->onTouchBegan = [&](Touch*, Event*) {
+    arm();
+    return false;
+  };
+  n->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, n);
+  Director::instance()->getOpenGLView()->queueTouch(EventTouch::Code::Began, 1, Vec2(1, 1));
   ticks(1);
   EXPECT_EQ(firedAt, 0u);
   ticks(1);
-  EXPECT_EQ(firedAt, scheduledAt + 2);
-  // ... and from inside another timer.
+  EXPECT_EQ(firedAt, scheduledAt + 1);
+  n->getEventDispatcher()->removeEventListener(l);
+  // ... and from inside another timer, in the next frame too.
   firedAt = 0;
   n->scheduleOnce([&](float) { arm(); }, 0, "arm");
   ticks(3);
