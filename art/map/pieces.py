@@ -48,7 +48,7 @@ def dog_head(number):
 
 def head_icon(number):
     """The chosen dog's face in a round window; it sits inside the dog button's ring."""
-    return ('<clipPath id="hc"><circle r="50"/></clipPath><circle r="50" fill="#ffd8e4"/>'
+    return ('<clipPath id="hc"><circle r="46"/></clipPath><circle r="46" fill="#ffd8e4"/>'
             f'<g clip-path="url(#hc)">{at(0, 22, dog_head(number), 0.2)}</g>')
 
 

@@ -160,9 +160,12 @@ def main():
     strip = sc.render("scale_layer", (-100, 0, 3000, H), 0.5)
     sheets.save(strip, os.path.join(args.out, "map_strip.png"))
     # the closed show, as on a fresh install
-    sc.hidden = {"tree"}
-    sc.poses = {}
-    sheets.save(sc.render("show_Layer", (-40, -40, 400, 480), 1.0, (198, 236, 160, 255)), os.path.join(args.out, "show_closed.png"))
+    show = sc.find("show_Layer")["Position"]
+    for state, hide in (("closed", {"room"}), ("open", {"architecture", "_lock"})):
+        sc.hidden = hide
+        sc.texts = {"star_num": "2/3" if state == "closed" else "3/3"}
+        sheets.save(sc.render("show_Layer", (show["X"] - 40, show["Y"] - 40, 400, 480), 1.0, (198, 236, 160, 255)),
+                    os.path.join(args.out, f"show_{state}.png"))
 
     sc.hidden = game_hides
     for width, label in ((1363, "16x9"), (1024, "4x3"), (1536, "2x1")):
