@@ -80,11 +80,94 @@ def loading(assets, width, bg, foot, t=None):
     return p
 
 
-def dialog(assets, width, path, frame):
+def messages(lang="zh"):
+    import json
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "config", "messages.json")) as f:
+        table = json.load(f)
+    return {k: v[lang] for k, v in table.items()}
+
+
+def dialog(assets, width, path, frame, lang="zh"):
+    """A dialog over the title as code fills it: texts from the message table, the dark mask."""
+    m = messages(lang)
+    ov = {"text1": {"text": m["snapshot:share"]}, "text2": {"text": m["snapshot:email"]}, "text3": {"text": m["snapshot:photos"]}}
     p = title(assets, width)
     p.dim(150)
-    p.draw(path, {}, frame=frame)
+    if "infoDialog" in path:
+        # each entry's "text" label: the preview finds them by their entry
+        import json
+        with open(os.path.join(assets, path)) as f:
+            doc = json.load(f)
+        for node in doc["Content"]["Content"]["ObjectData"]["Children"]:
+            for c in node.get("Children", []):
+                if c["Name"] == "text":
+                    c["LabelText"] = m["info:" + node["Name"]]
+        tmp = os.path.join(assets, ".preview_dialog.json")
+        with open(tmp, "w") as f:
+            json.dump(doc, f)
+        p.draw(".preview_dialog.json", ov, frame=frame)
+        os.remove(tmp)
+    else:
+        p.draw(path, ov, frame=frame)
     return p
+
+
+def pieces(assets, missing):
+    """A game screen's frame as code builds it: Back top left, the star bar slid in with "2/3"
+    and then full with "3/3", the gold counter with five digits, Next and Finish, the menu
+    closed and open, the count-down tips and the game icons."""
+    from PIL import ImageDraw, ImageFont
+    from kit.preview import FONT
+    p = Preview(assets, 1363)
+    p.missing = missing
+    img = Image.new("RGBA", (1363, 768), (236, 248, 240, 255))
+    def put(path, x, y, anchor=(0.5, 0.5), scale=1.0):
+        im = p.image(path)
+        if im is None:
+            missing.append(path)
+            return None
+        im = im.convert("RGBA")
+        if scale != 1:
+            im = im.resize((round(im.width * scale), round(im.height * scale)), Image.LANCZOS)
+        img.alpha_composite(im, (round(x - anchor[0] * im.width), round(768 - y - (1 - anchor[1]) * im.height)))
+        return im
+    d = ImageDraw.Draw(img)
+    def label(text, x, y, size, colour):
+        f = ImageFont.truetype(FONT, size)
+        d.text((x, 768 - y), text, font=f, fill=colour, anchor="mm")
+    back = put("game/common/back.png", 20 + 56, 768 - 20 - 56)
+    for row, (name, count) in enumerate((("star_bar_off", "2/3"), ("star_bar_on", "3/3"))):
+        bar = p.image(f"game/P032_main/{name}.png")
+        bx, by = 20 + bar.width / 2, 768 - bar.height / 2 - 20 - (back.height + 20) - row * 90
+        put(f"game/P032_main/{name}.png", bx, by)
+        put("game/P032_main/star.png", bx - bar.width / 2 + 33.4, by - bar.height / 2 + 34.24, scale=0.62)
+        label(count, bx - bar.width / 2 + 116.82, by - bar.height / 2 + 38.91, 30, (120, 70, 30))
+    coin, cbar = p.image("game/common/gold.png"), p.image("game/P032_main/coin_bar.png")
+    cx, cy = 1363 - 20 - cbar.width, 768 - 20 - 1.23 * coin.height
+    put("game/P032_main/coin_bar.png", cx, cy + coin.height / 2, (0, 0.5))
+    put("game/common/gold.png", cx, cy, (0, 0))
+    label("99999", cx + 1.6 * coin.width, cy + coin.height / 2, 28, (128, 0, 128))
+    nxt = p.image("game/common/next.png")
+    put("game/common/next.png", 1363 - 40 - nxt.width / 2 - cbar.width, 768 - 20 - nxt.height / 2)
+    put("game/common/complete.png", 1363 - 40 - nxt.width / 2 - cbar.width + 10, 768 - 160 - nxt.height / 2)
+    put("button/menu.png", 60 + 300, 768 - 60)
+    put("button/menu_opened.png", 60 + 430, 768 - 60)
+    for i, f in enumerate(("home", "music_on", "camera", "rate")):
+        put(f"button/{f}.png", 560 + i * 122, 768 - 60)
+    for i, f in enumerate(("view_3", "view_2", "view_1", "go")):
+        put(f"game/common/tips/{f}.png", 200 + i * 240, 380, scale=0.8)
+    for g in range(1, 9):
+        put(f"game/P032_main/game_ico/gameico{g:02d}.png", 140 + (g - 1) * 150, 150)
+    put("game/common/arrow.png", 1240, 380)
+    return _Flat(img)
+
+
+class _Flat:
+    def __init__(self, img):
+        self.img, self.missing = img, []
+
+    def result(self):
+        return self.img
 
 
 def sheet(rows, out, cell_h=384):
@@ -149,6 +232,8 @@ def main():
                 rows.append(strip)
         if rows:
             sheet(rows, os.path.join(args.out, "dialogs_sheet.png"))
+    if want("pieces"):
+        save("finish_pieces", pieces(args.assets, missing))
     for m in sorted(set(missing)):
         print("missing:", m)
 

@@ -170,6 +170,10 @@ class Preview:
             rect = Image.new("RGBA", (max(1, round(size[0])), max(1, round(size[1]))),
                              (c.get("R", 255), c.get("G", 255), c.get("B", 255), node.get("BackColorAlpha", 255)))
             self._place(rect.convert("RGBa"), m, opacity)
+        if ctype in ("LayerObjectData", "PanelObjectData") and node.get("FileData", {}).get("Path"):
+            back = self.image(node["FileData"]["Path"])
+            if back is not None and size[0] and size[1]:
+                self._place(back.resize((round(size[0]), round(size[1])), Image.LANCZOS), m, opacity)
         if img is not None:
             if ctype == "TextObjectData" and node.get("IsCustomSize"):
                 self._place(img, _mul(m, _t((size[0] - img.width) / 2, (size[1] - img.height) / 2)), opacity)
