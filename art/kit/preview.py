@@ -186,7 +186,7 @@ class Preview:
             else:
                 rig = self.rig(path, o.get("skin", node.get("Skin", "")))
                 anim, t = o.get("animation", (None, 0))
-                left, top, w, h = o.get("view", (-600, 1000, 1200, 1100))
+                left, top, w, h = o.get("view", (-800, 1000, 1600, 1300))
                 im = rig.draw(anim, t, 1.0, (left, top, w, h)).convert("RGBa")
                 self._place(im, _mul(m, _t(left, top - h)), opacity)
         for child in node.get("Children", []):
