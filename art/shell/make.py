@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The frame around every scene: the finish star bar, the gold counter's bar, the opened menu
+"""The frame around every scene: the gold counter's bar, the opened menu
 button, the snapshot dialog (a camera flash, then the photo in a frame with share, mail and
 album buttons) and the information dialog (contact, like and rate). The round buttons, coins,
-stars, tips and game icons are the shared ones."""
+stars, tips and game icons are the shared ones; the star bar is the map's (its show building
+wears the same bar)."""
 import os
 import sys
 
@@ -25,8 +26,6 @@ def _box(w, h):
 
 
 PICTURES = {
-    "game/P032_main/star_bar_off.png": (lambda: P.star_bar(False), _box(*P.BAR)),
-    "game/P032_main/star_bar_on.png": (lambda: P.star_bar(True), _box(*P.BAR)),
     "game/P032_main/coin_bar.png": (P.coin_bar, _box(*P.COIN_BAR)),
     "button/menu_opened.png": (P.menu_opened, (-56, -56, 112, 112)),
     f"{DIALOG}/snapshot_frame.png": (P.snapshot_frame, (-494, -330, 988, 660)),

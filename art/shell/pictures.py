@@ -1,27 +1,9 @@
-"""Pictures of the scene frame and its dialogs: the star bar (off and on), the gold counter's
-bar, the opened menu button, the snapshot frame with its buttons, and the information board.
+"""Pictures of the scene frame and its dialogs: the gold counter's bar, the opened menu button, the snapshot frame with its buttons, and the information board.
 Markup is in SVG units (y down); every picture is drawn around its own centre."""
 from kit import palette
 from kit.shapes import part, flat, fluff, gloss, shadow, circle_path, ellipse_path, rounded_box, stroke, dots, star, heart, n, at
 
 from common.pictures import round_button, ORANGE, BLUE, GREEN, PINK, PURPLE, YELLOW
-
-# The star bar is 176 x 72; its star socket is centred at (33.4, 34.24) from the lower left and
-# the count "n/3" at (116.82, 38.91), so the socket's centre in SVG space is (33.4 - 88, 36 - 34.24).
-BAR = (176, 72)
-SOCKET = (33.4 - 88, 36 - 34.24)
-
-
-def star_bar(on):
-    fill, shade, line = ("#ffe27a", "#ffc93c", "#b9791d") if on else ("#ffffff", "#efe6f6", "#9a7bb8")
-    body = part(rounded_box(-70, -26, 152, 52, 26), fill, shade, line, gloss(30, -16, 40, 5, 0.7), width=4, off=(-3, -5))
-    sx, sy = SOCKET
-    socket = part(circle_path(sx, sy, 32), "#fff8e8" if not on else "#fff2b0", None, line, width=4, off=(-2, -3))
-    mark = (part(star(sx, sy + 1, 21, 0.5, 5, 0, True), "#ffd34e", "#f7b733", "#b9791d", gloss(sx - 6, sy - 7, 5, 3, 0.7), width=3, off=(-1, -2))
-            if on else flat(star(sx, sy + 1, 20, 0.5, 5, 0, True), "#e6dcef"))
-    glow = "".join(part(star(x, y, r, 0.45), "#fffbe0", None, "#c98a1d", width=2, off=(0, 0)) for x, y, r in ((70, -22, 8), (58, 24, 6))) if on else ""
-    return body + socket + mark + glow
-
 
 # The gold counter: the coin (68 across) sits on the bar's left end; the label is centred 1.6
 # coin widths from the left. The bar is 190 x 52.

@@ -206,7 +206,9 @@ class SceneFrame(unittest.TestCase):
     def test_bars(self):
         off, on = picture_size("game/P032_main/star_bar_off.png"), picture_size("game/P032_main/star_bar_on.png")
         self.assertEqual(off, on)
-        self.assertTrue(150 <= off[0] <= 200 and 60 <= off[1] <= 84, off)
+        # the landing slot (33.4, 34.24) and the size-30 count at (116.82, 38.91) lie on the bar
+        digits = ImageFont.truetype(os.path.join(ASSETS, "fonts/system.ttf"), 30).getlength("3/3")
+        self.assertTrue(33.4 + 20 < 116.82 - digits / 2 and 116.82 + digits / 2 < off[0] and 34.24 + 15 < off[1], off)
         coin = picture_size("game/common/gold.png")[0]
         digits = ImageFont.truetype(os.path.join(ASSETS, "fonts/system.ttf"), 28).getlength("99999")
         self.assertGreater(1.6 * coin - digits / 2, coin, "five digits clear the coin")

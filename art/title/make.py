@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The title: a sunny garden in front of the dogs' house, the bouncing logo, three dogs that
-answer a tap, and the big start button. The toolbar's buttons are the shared ones."""
+answer a tap, and the big start button. The toolbar's buttons are the shared ones, and so is the store's notice ribbon (game/word.png),
+which the map draws."""
 import os
 import sys
 
@@ -23,7 +24,6 @@ PICTURES = {
     f"{FOLDER}/button_start.png": (P.start_button, (-106, -106, 212, 224), 1.0),
     f"{FOLDER}/privacy.png": (P.privacy_tag, (-114, -28, 228, 56), 1.0),
     f"{FOLDER}/more.png": (P.more_button, (-46, -46, 92, 96), 1.0),
-    "game/word.png": (P.word, (-306, -40, 612, 80), 1.0),
 }
 
 # Where the dogs stand (their feet), their scale, and the box a tap on each one counts in,

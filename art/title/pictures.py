@@ -101,12 +101,3 @@ def more_button():
     tiles = "".join(part(rounded_box(x, y, 22, 22, 6), c, None, None, width=2.5)
                     for (x, y), c in zip(((-25, -25), (3, -25), (-25, 3), (3, 3)), ("#ff6f91", "#63c7f7", "#8fdc5e", "#ffd34e")))
     return base + tiles
-
-
-def word():
-    """The notice ribbon a store asks for, shown over the bottom of the title: a calm band with
-    a heart and a clock (the notice's words are the store's, not ours)."""
-    band = part("M-300 -26Q-150 -34 0 -26Q150 -18 300 -26V26Q150 18 0 26Q-150 34 -300 26Z", "#fff8ec", "#f3e6cf", "#c9a77a", width=3, off=(-2, -3))
-    heart_ = part(heart(-262, 2, 30), "#ff8fa3", None, None, width=2.5)
-    clock = part(circle_path(262, 0, 15), "#ffffff", "#eef3ff", "#7a8fb8", stroke("M262 -8V0L268 5", "#7a8fb8", 3), width=2.5)
-    return band + heart_ + clock + stroke("M-230 0H230", "#e7d6bb", 4, dash="2 12")
