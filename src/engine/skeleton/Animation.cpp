@@ -10,7 +10,9 @@ namespace fe {
 namespace {
 
 // The same angle within -180..180 degrees.
-float wrapDegrees(float d) { return d - 360.f * std::floor((d + 180.f) / 360.f); }
+float wrapDegrees(float d) {
+  return d - 360.f * std::floor((d + 180.f) / 360.f);
+}
 
 float bezier(float t, float p1, float p2) {
   float u = 1 - t;
@@ -22,23 +24,30 @@ float bezierSlope(float t, float p1, float p2) {
   return 3 * u * u * p1 + 6 * u * t * (p2 - p1) + 3 * t * t * (1 - p2);
 }
 
-float mix(float from, float to, float alpha) { return from + (to - from) * alpha; }
+float mix(float from, float to, float alpha) {
+  return from + (to - from) * alpha;
+}
 
 }  // namespace
 
 float Curve::apply(float percent) const {
   switch (type) {
-    case Type::Linear: return percent;
-    case Type::Stepped: return 0;
-    case Type::Bezier: break;
+    case Type::Linear:
+      return percent;
+    case Type::Stepped:
+      return 0;
+    case Type::Bezier:
+      break;
   }
   // Find t with x(t) = percent by Newton steps kept inside a shrinking bracket.
   float lo = 0, hi = 1, t = percent;
   for (int i = 0; i < 12; ++i) {
     float error = bezier(t, cx1, cx2) - percent;
     if (std::fabs(error) < 1e-6f) break;
-    if (error > 0) hi = t;
-    else lo = t;
+    if (error > 0)
+      hi = t;
+    else
+      lo = t;
     float slope = bezierSlope(t, cx1, cx2);
     float next = slope > 1e-6f ? t - error / slope : -1;
     t = next > lo && next < hi ? next : (lo + hi) / 2;
@@ -91,7 +100,8 @@ void EventTimeline::addKey(Event event) {
   events_.push_back(std::move(event));
 }
 
-BoneTimeline::BoneTimeline(Kind kind, int bone) : CurveTimeline(kind, bone, kind == Kind::Rotate ? 1 : 2) {
+BoneTimeline::BoneTimeline(Kind kind, int bone)
+    : CurveTimeline(kind, bone, kind == Kind::Rotate ? 1 : 2) {
   wrapAngles_ = kind == Kind::Rotate;
 }
 
@@ -121,8 +131,10 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
   float key[2];
   if (!evaluate(time, key)) {
     for (int i = 0; i < stride_; ++i) {
-      if (blend == MixBlend::Setup) *values[i] = setupValues[i];
-      else if (blend == MixBlend::First) *values[i] = mix(*values[i], setupValues[i], alpha);
+      if (blend == MixBlend::Setup)
+        *values[i] = setupValues[i];
+      else if (blend == MixBlend::First)
+        *values[i] = mix(*values[i], setupValues[i], alpha);
     }
     return;
   }
@@ -144,9 +156,11 @@ void ColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend 
   Color4F& c = slot.color;
   float key[4];
   if (!evaluate(time, key)) {
-    if (blend == MixBlend::Setup) c = setup;
+    if (blend == MixBlend::Setup)
+      c = setup;
     else if (blend == MixBlend::First)
-      c = {mix(c.r, setup.r, alpha), mix(c.g, setup.g, alpha), mix(c.b, setup.b, alpha), mix(c.a, setup.a, alpha)};
+      c = {mix(c.r, setup.r, alpha), mix(c.g, setup.g, alpha), mix(c.b, setup.b, alpha),
+           mix(c.a, setup.a, alpha)};
     return;
   }
   if (alpha >= 1) {
@@ -158,7 +172,8 @@ void ColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend 
        mix(from.a, key[3], alpha)};
 }
 
-void AttachmentTimeline::apply(Skeleton& skeleton, float time, float, MixBlend blend, bool mixingOut) const {
+void AttachmentTimeline::apply(Skeleton& skeleton, float time, float, MixBlend blend,
+                               bool mixingOut) const {
   Slot& slot = skeleton.slots()[target_];
   int frame = frameAt(time);
   const std::string* name = nullptr;
@@ -174,12 +189,15 @@ void AttachmentTimeline::apply(Skeleton& skeleton, float time, float, MixBlend b
   slot.setAttachment(attachment);
 }
 
-void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float, MixBlend blend, bool mixingOut) const {
+void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float, MixBlend blend,
+                              bool mixingOut) const {
   std::vector<int>& order = skeleton.drawOrder();
   int frame = frameAt(time);
   const std::vector<int>* keyed = nullptr;
-  if (!(mixingOut && blend == MixBlend::Setup) && frame >= 0) keyed = &orders_[frame];
-  else if (frame < 0 && blend == MixBlend::Replace) return;
+  if (!(mixingOut && blend == MixBlend::Setup) && frame >= 0)
+    keyed = &orders_[frame];
+  else if (frame < 0 && blend == MixBlend::Replace)
+    return;
   if (keyed && !keyed->empty()) {
     std::copy(keyed->begin(), keyed->end(), order.begin());
   } else {
@@ -187,11 +205,14 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float, MixBlend bl
   }
 }
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration)
+Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines,
+                     float duration)
     : name_(std::move(name)), timelines_(std::move(timelines)), duration_(duration) {
   for (const auto& t : timelines_) {
-    if (t->kind() == Timeline::Kind::Event) events_ = static_cast<const EventTimeline*>(t.get());
-    else propertyIds_.push_back(t->propertyId());
+    if (t->kind() == Timeline::Kind::Event)
+      events_ = static_cast<const EventTimeline*>(t.get());
+    else
+      propertyIds_.push_back(t->propertyId());
   }
   std::sort(propertyIds_.begin(), propertyIds_.end());
 }
@@ -200,9 +221,12 @@ bool Animation::hasTimeline(uint32_t propertyId) const {
   return std::binary_search(propertyIds_.begin(), propertyIds_.end(), propertyId);
 }
 
-void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha, MixBlend blend) const {
-  if (loop && duration_ > 0) time = std::fmod(time, duration_);
-  else if (!loop) time = std::min(time, duration_);
+void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha,
+                      MixBlend blend) const {
+  if (loop && duration_ > 0)
+    time = std::fmod(time, duration_);
+  else if (!loop)
+    time = std::min(time, duration_);
   for (const auto& t : timelines_) t->apply(skeleton, time, alpha, blend, false);
 }
 

@@ -29,7 +29,16 @@ struct Curve {
 
 class Timeline {
  public:
-  enum class Kind : uint8_t { Rotate, Translate, Scale, Shear, Color, Attachment, DrawOrder, Event };
+  enum class Kind : uint8_t {
+    Rotate,
+    Translate,
+    Scale,
+    Shear,
+    Color,
+    Attachment,
+    DrawOrder,
+    Event
+  };
 
   virtual ~Timeline() = default;
   // Poses the skeleton at `time` seconds into the animation. `mixingOut` is set while the
@@ -40,7 +49,9 @@ class Timeline {
   Kind kind() const { return kind_; }
   int target() const { return target_; }  // bone or slot index
   // Identifies what the timeline drives: two timelines with one id fight over one value.
-  uint32_t propertyId() const { return (static_cast<uint32_t>(kind_) << 24) | static_cast<uint32_t>(target_); }
+  uint32_t propertyId() const {
+    return (static_cast<uint32_t>(kind_) << 24) | static_cast<uint32_t>(target_);
+  }
   const std::vector<float>& times() const { return times_; }
   float duration() const { return times_.empty() ? 0 : times_.back(); }
 

@@ -125,7 +125,8 @@ TrackEntry* AnimationState::addAnimation(int track, std::string_view name, bool 
   return addAnimation(track, data_->findAnimation(name), loop, delay);
 }
 
-TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop,
+                                         float delay) {
   if (!animation || track < 0) return nullptr;
   TrackEntry* last = trackSlot(track);
   while (last && last->next_) last = last->next_;
@@ -138,8 +139,10 @@ TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, 
     if (delay <= 0) {
       float duration = last->animationEnd - last->animationStart;
       if (duration != 0) {
-        if (last->loop) delay += duration * (1 + std::floor(std::max(0.f, last->trackTime) / duration));
-        else delay += std::max(duration, last->trackTime);
+        if (last->loop)
+          delay += duration * (1 + std::floor(std::max(0.f, last->trackTime) / duration));
+        else
+          delay += std::max(duration, last->trackTime);
         delay -= getMix(last->animation_, animation);
       } else {
         delay = last->trackTime;
@@ -214,7 +217,8 @@ void AnimationState::update(float delta) {
             current->timeScale == 0 ? 0 : (nextTime / current->timeScale + delta) * next->timeScale;
         current->trackTime += currentDelta;
         setCurrent(static_cast<int>(i), next, true);
-        for (TrackEntry* e = next; e->mixingFrom_; e = e->mixingFrom_) e->mixTime += std::fabs(delta);
+        for (TrackEntry* e = next; e->mixingFrom_; e = e->mixingFrom_)
+          e->mixTime += std::fabs(delta);
         continue;
       }
     } else if (current->trackLast >= current->trackEnd && !current->mixingFrom_) {
@@ -259,8 +263,10 @@ void AnimationState::apply(Skeleton& skeleton) {
     if (!current || current->delay > 0) continue;
     MixBlend blend = i == 0 ? MixBlend::First : MixBlend::Replace;
     float mix = current->alpha;
-    if (current->mixingFrom_) mix *= applyMixingFrom(current, skeleton, blend);
-    else if (current->trackTime >= current->trackEnd && !current->next_) mix = 0;
+    if (current->mixingFrom_)
+      mix *= applyMixingFrom(current, skeleton, blend);
+    else if (current->trackTime >= current->trackEnd && !current->next_)
+      mix = 0;
     float time = current->animationTime();
     const auto& timelines = current->animation_->timelines();
     bool everyTimelineAlike = i == 0 && mix == 1;
@@ -297,9 +303,15 @@ float AnimationState::applyMixingFrom(TrackEntry* to, Skeleton& skeleton, MixBle
     if (t.kind() == Timeline::Kind::Attachment && !attachments) continue;
     if (t.kind() == Timeline::Kind::DrawOrder && !drawOrder) continue;
     switch (from->modes_[k]) {
-      case TrackEntry::Mode::Subsequent: t.apply(skeleton, time, alphaMix, blend, true); break;
-      case TrackEntry::Mode::First: t.apply(skeleton, time, alphaMix, MixBlend::Setup, true); break;
-      case TrackEntry::Mode::Hold: t.apply(skeleton, time, alphaHold, MixBlend::Setup, true); break;
+      case TrackEntry::Mode::Subsequent:
+        t.apply(skeleton, time, alphaMix, blend, true);
+        break;
+      case TrackEntry::Mode::First:
+        t.apply(skeleton, time, alphaMix, MixBlend::Setup, true);
+        break;
+      case TrackEntry::Mode::Hold:
+        t.apply(skeleton, time, alphaHold, MixBlend::Setup, true);
+        break;
     }
   }
   from->nextTrackLast = from->trackTime;
@@ -314,7 +326,8 @@ void AnimationState::fireKeys(TrackEntry& entry) {
   const EventTimeline* events = entry.animation_->eventTimeline();
   auto fire = [&](float offset, float after, float upTo, int loops) {
     if (!events) return;
-    events->forEachBetween(after - offset + entry.animationStart, upTo - offset + entry.animationStart,
+    events->forEachBetween(after - offset + entry.animationStart,
+                           upTo - offset + entry.animationStart,
                            [&](const Event& e) { notify(&entry, TrackEvent::Event, &e, loops); });
   };
   if (now < last) {
@@ -343,7 +356,8 @@ void AnimationState::fireKeys(TrackEntry& entry) {
     float start = k * duration, end = start + duration;
     // Keys at the very end of a loop fire with it; the next loop's keys at 0 fire after it.
     fire(start, last, std::min(now, end), static_cast<int>(k));
-    if (last < end && end <= now) notify(&entry, TrackEvent::Complete, nullptr, static_cast<int>(k) + 1);
+    if (last < end && end <= now)
+      notify(&entry, TrackEvent::Complete, nullptr, static_cast<int>(k) + 1);
   }
 }
 
@@ -374,7 +388,8 @@ void AnimationState::computeModes(TrackEntry& entry) {
       entry.modes_[k] = TrackEntry::Mode::Subsequent;
     } else {
       mark = 1;
-      bool held = to && t.kind() != Timeline::Kind::Attachment && t.kind() != Timeline::Kind::DrawOrder &&
+      bool held = to && t.kind() != Timeline::Kind::Attachment &&
+                  t.kind() != Timeline::Kind::DrawOrder &&
                   to->animation_->hasTimeline(t.propertyId());
       entry.modes_[k] = held ? TrackEntry::Mode::Hold : TrackEntry::Mode::First;
     }

@@ -20,7 +20,8 @@ enum class TrackEvent { Start, Interrupt, End, Complete, Dispose, Event };
 class TrackEntry {
  public:
   // `event` is set for TrackEvent::Event only. `loopCount` is the number of whole plays so far.
-  using Listener = std::function<void(TrackEntry& entry, TrackEvent type, const Event* event, int loopCount)>;
+  using Listener =
+      std::function<void(TrackEntry& entry, TrackEvent type, const Event* event, int loopCount)>;
 
   const Animation& animation() const { return *animation_; }
   int trackIndex() const { return trackIndex_; }

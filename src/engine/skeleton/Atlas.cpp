@@ -17,7 +17,8 @@ constexpr int kMaxPageSide = 16384;
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -211,8 +212,8 @@ std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view text, const s
       }
     }
     if (!ok) {
-      FE_LOGW(kTag, "atlas line %d: bad value for '%.*s'", lineNumber,
-              static_cast<int>(key.size()), key.data());
+      FE_LOGW(kTag, "atlas line %d: bad value for '%.*s'", lineNumber, static_cast<int>(key.size()),
+              key.data());
       return nullptr;
     }
   }

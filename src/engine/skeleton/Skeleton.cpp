@@ -61,10 +61,18 @@ void Bone::updateWorldTransform(const Skeleton& skeleton) {
   }
 }
 
-float Bone::worldRotationX() const { return radiansToDegrees(std::atan2(c, a)); }
-float Bone::worldRotationY() const { return radiansToDegrees(std::atan2(d, b)); }
-float Bone::worldScaleX() const { return std::sqrt(a * a + c * c); }
-float Bone::worldScaleY() const { return std::sqrt(b * b + d * d); }
+float Bone::worldRotationX() const {
+  return radiansToDegrees(std::atan2(c, a));
+}
+float Bone::worldRotationY() const {
+  return radiansToDegrees(std::atan2(d, b));
+}
+float Bone::worldScaleX() const {
+  return std::sqrt(a * a + c * c);
+}
+float Bone::worldScaleY() const {
+  return std::sqrt(b * b + d * d);
+}
 
 Vec2 Bone::worldToLocal(Vec2 world) const {
   float det = a * d - b * c;
@@ -75,7 +83,8 @@ Vec2 Bone::worldToLocal(Vec2 world) const {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   bones_.reserve(data_->bones.size());
-  for (const BoneData& b : data_->bones) bones_.emplace_back(b, b.parent >= 0 ? &bones_[b.parent] : nullptr);
+  for (const BoneData& b : data_->bones)
+    bones_.emplace_back(b, b.parent >= 0 ? &bones_[b.parent] : nullptr);
   slots_.reserve(data_->slots.size());
   for (const SlotData& s : data_->slots) slots_.emplace_back(s, bones_[s.bone]);
   drawOrder_.resize(slots_.size());
@@ -121,7 +130,8 @@ void Skeleton::setSkin(const Skin* skin) {
       // Follow the old skin's attachments by name.
       skin_->forEach([&](int slot, const std::string& name, const Attachment* old) {
         if (static_cast<size_t>(slot) >= slots_.size() || slots_[slot].attachment() != old) return;
-        if (const Attachment* replacement = skin->get(slot, name)) slots_[slot].setAttachment(replacement);
+        if (const Attachment* replacement = skin->get(slot, name))
+          slots_[slot].setAttachment(replacement);
       });
     } else {
       for (size_t i = 0; i < slots_.size(); ++i) {
@@ -173,7 +183,8 @@ Rect Skeleton::getBounds() const {
     int count = 0;
     if (attachment->type() == AttachmentType::Region) {
       scratch_.resize(std::max<size_t>(scratch_.size(), 8));
-      static_cast<const RegionAttachment*>(attachment)->computeWorldVertices(slot.bone(), scratch_.data());
+      static_cast<const RegionAttachment*>(attachment)
+          ->computeWorldVertices(slot.bone(), scratch_.data());
       count = 4;
     } else if (attachment->type() == AttachmentType::Mesh) {
       auto* mesh = static_cast<const MeshAttachment*>(attachment);

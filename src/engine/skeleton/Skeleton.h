@@ -29,7 +29,9 @@ class Bone {
   float worldRotationY() const;
   float worldScaleX() const;
   float worldScaleY() const;
-  Vec2 localToWorld(Vec2 local) const { return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY}; }
+  Vec2 localToWorld(Vec2 local) const {
+    return {a * local.x + b * local.y + worldX, c * local.x + d * local.y + worldY};
+  }
   Vec2 worldToLocal(Vec2 world) const;
 
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, shearX = 0, shearY = 0;

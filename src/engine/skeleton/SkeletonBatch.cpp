@@ -9,7 +9,9 @@ namespace {
 constexpr uint32_t kMaxRunVertices = 65535;
 constexpr uint16_t kQuad[6] = {0, 1, 2, 2, 3, 0};
 
-uint8_t toByte(float f) { return static_cast<uint8_t>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t toByte(float f) {
+  return static_cast<uint8_t>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f);
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ void SkeletonBatch::build(const Skeleton& skeleton, Color4F tint) {
     }
     float a = tint.a * sc.a * slot.color.a * ac.a;
     if (a <= 0 || vertexCount == 0) continue;
-    Color4B color(toByte(tint.r * sc.r * slot.color.r * ac.r * a), toByte(tint.g * sc.g * slot.color.g * ac.g * a),
+    Color4B color(toByte(tint.r * sc.r * slot.color.r * ac.r * a),
+                  toByte(tint.g * sc.g * slot.color.g * ac.g * a),
                   toByte(tint.b * sc.b * slot.color.b * ac.b * a), toByte(a));
     Ref* texture = page ? page->texture : nullptr;
     SlotBlend blend = slot.data().blend;
@@ -69,9 +72,11 @@ void SkeletonBatch::build(const Skeleton& skeleton, Color4F tint) {
     SkeletonBatchRun& run = runs_.back();
     uint16_t base = static_cast<uint16_t>(run.vertexCount);
     for (int i = 0; i < vertexCount; ++i) {
-      vertices_.push_back({{positions_[i * 2], positions_[i * 2 + 1]}, {uvs[i * 2], uvs[i * 2 + 1]}, color});
+      vertices_.push_back(
+          {{positions_[i * 2], positions_[i * 2 + 1]}, {uvs[i * 2], uvs[i * 2 + 1]}, color});
     }
-    for (int i = 0; i < indexCount; ++i) indices_.push_back(static_cast<uint16_t>(base + triangles[i]));
+    for (int i = 0; i < indexCount; ++i)
+      indices_.push_back(static_cast<uint16_t>(base + triangles[i]));
     run.vertexCount += vertexCount;
     run.indexCount += indexCount;
   }

@@ -32,7 +32,9 @@ void SkeletonBounds::update(const Skeleton& skeleton) {
   if (minX_ > maxX_) minX_ = minY_ = maxX_ = maxY_ = 0;
 }
 
-Rect SkeletonBounds::aabb() const { return {minX_, minY_, maxX_ - minX_, maxY_ - minY_}; }
+Rect SkeletonBounds::aabb() const {
+  return {minX_, minY_, maxX_ - minX_, maxY_ - minY_};
+}
 
 bool SkeletonBounds::aabbContainsPoint(Vec2 p) const {
   return count_ > 0 && p.x >= minX_ && p.x <= maxX_ && p.y >= minY_ && p.y <= maxY_;

@@ -11,10 +11,14 @@ BlendFunc blendFuncFor(SlotBlend blend) {
   constexpr uint32_t kOne = 1, kOneMinusSrcColor = 0x0301, kOneMinusSrcAlpha = 0x0303,
                      kDstColor = 0x0306;  // GL enum values
   switch (blend) {
-    case SlotBlend::Additive: return {kOne, kOne};
-    case SlotBlend::Multiply: return {kDstColor, kOneMinusSrcAlpha};
-    case SlotBlend::Screen: return {kOne, kOneMinusSrcColor};
-    case SlotBlend::Normal: break;
+    case SlotBlend::Additive:
+      return {kOne, kOne};
+    case SlotBlend::Multiply:
+      return {kDstColor, kOneMinusSrcAlpha};
+    case SlotBlend::Screen:
+      return {kOne, kOneMinusSrcColor};
+    case SlotBlend::Normal:
+      break;
   }
   return {kOne, kOneMinusSrcAlpha};
 }
@@ -45,7 +49,8 @@ void RegionAttachment::updateRegion() {
   }
   float u = 0, v = 0, u2 = 1, v2 = 1;
   bool rotate = false;
-  if (region) u = region->u, v = region->v, u2 = region->u2, v2 = region->v2, rotate = region->rotate;
+  if (region)
+    u = region->u, v = region->v, u2 = region->u2, v2 = region->v2, rotate = region->rotate;
   if (rotate) {
     const float rotated[8] = {u, v, u2, v, u2, v2, u, v2};
     std::copy(rotated, rotated + 8, uvs);

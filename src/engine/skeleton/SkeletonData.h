@@ -16,7 +16,13 @@ class Skeleton;
 class Slot;
 
 // How a bone takes its parent's transform.
-enum class BoneTransform { Normal, OnlyTranslation, NoRotationOrReflection, NoScale, NoScaleOrReflection };
+enum class BoneTransform {
+  Normal,
+  OnlyTranslation,
+  NoRotationOrReflection,
+  NoScale,
+  NoScaleOrReflection
+};
 
 enum class SlotBlend { Normal, Additive, Multiply, Screen };
 
@@ -65,7 +71,8 @@ class Attachment {
 // A picture placed in its bone's space: centred on (x, y), turned by `rotation` degrees.
 class RegionAttachment : public Attachment {
  public:
-  explicit RegionAttachment(std::string name) : Attachment(AttachmentType::Region, std::move(name)) {}
+  explicit RegionAttachment(std::string name)
+      : Attachment(AttachmentType::Region, std::move(name)) {}
 
   // Recomputes the corner offsets and texture coordinates; call after changing the placement or
   // the region.
@@ -110,7 +117,8 @@ class BoundingBoxAttachment : public VertexAttachment {
 
 class MeshAttachment : public VertexAttachment {
  public:
-  explicit MeshAttachment(std::string name) : VertexAttachment(AttachmentType::Mesh, std::move(name)) {}
+  explicit MeshAttachment(std::string name)
+      : VertexAttachment(AttachmentType::Mesh, std::move(name)) {}
 
   // Maps the region-relative uvs into page coordinates.
   void updateUVs();

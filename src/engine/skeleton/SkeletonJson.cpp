@@ -101,7 +101,8 @@ struct LinkedMesh {
 
 class Reader {
  public:
-  Reader(std::shared_ptr<TextureAtlas> atlas, float scale) : atlas_(std::move(atlas)), scale_(scale) {}
+  Reader(std::shared_ptr<TextureAtlas> atlas, float scale)
+      : atlas_(std::move(atlas)), scale_(scale) {}
 
   std::shared_ptr<SkeletonData> read(std::string_view json);
 
@@ -143,7 +144,8 @@ std::shared_ptr<SkeletonData> Reader::read(std::string_view json) {
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
   if (doc.HasParseError()) {
-    fail("JSON error at %zu: %s", doc.GetErrorOffset(), rapidjson::GetParseError_En(doc.GetParseError()));
+    fail("JSON error at %zu: %s", doc.GetErrorOffset(),
+         rapidjson::GetParseError_En(doc.GetParseError()));
     return nullptr;
   }
   if (!doc.IsObject()) {
@@ -189,7 +191,8 @@ std::shared_ptr<SkeletonData> Reader::read(std::string_view json) {
 }
 
 bool Reader::readBones(const Value& bones) {
-  if (!bones.IsArray() || bones.Size() > kMaxBones) return fail("bones must be an array of at most %zu", kMaxBones);
+  if (!bones.IsArray() || bones.Size() > kMaxBones)
+    return fail("bones must be an array of at most %zu", kMaxBones);
   data_->bones.reserve(bones.Size());
   for (const Value& b : bones.GetArray()) {
     const char* name = getString(b, "name", nullptr);
@@ -212,12 +215,18 @@ bool Reader::readBones(const Value& bones) {
     bone.shearX = getFloat(b, "shearX", 0);
     bone.shearY = getFloat(b, "shearY", 0);
     std::string_view transform = getString(b, "transform", "normal");
-    if (transform == "normal") bone.transform = BoneTransform::Normal;
-    else if (transform == "onlyTranslation") bone.transform = BoneTransform::OnlyTranslation;
-    else if (transform == "noRotationOrReflection") bone.transform = BoneTransform::NoRotationOrReflection;
-    else if (transform == "noScale") bone.transform = BoneTransform::NoScale;
-    else if (transform == "noScaleOrReflection") bone.transform = BoneTransform::NoScaleOrReflection;
-    else return fail("bone '%s': unknown transform '%s'", name, std::string(transform).c_str());
+    if (transform == "normal")
+      bone.transform = BoneTransform::Normal;
+    else if (transform == "onlyTranslation")
+      bone.transform = BoneTransform::OnlyTranslation;
+    else if (transform == "noRotationOrReflection")
+      bone.transform = BoneTransform::NoRotationOrReflection;
+    else if (transform == "noScale")
+      bone.transform = BoneTransform::NoScale;
+    else if (transform == "noScaleOrReflection")
+      bone.transform = BoneTransform::NoScaleOrReflection;
+    else
+      return fail("bone '%s': unknown transform '%s'", name, std::string(transform).c_str());
     data_->bones.push_back(std::move(bone));
   }
   if (data_->bones.empty()) return fail("there are no bones");
@@ -225,7 +234,8 @@ bool Reader::readBones(const Value& bones) {
 }
 
 bool Reader::readSlots(const Value& slots) {
-  if (!slots.IsArray() || slots.Size() > kMaxSlots) return fail("slots must be an array of at most %zu", kMaxSlots);
+  if (!slots.IsArray() || slots.Size() > kMaxSlots)
+    return fail("slots must be an array of at most %zu", kMaxSlots);
   data_->slots.reserve(slots.Size());
   for (const Value& s : slots.GetArray()) {
     const char* name = getString(s, "name", nullptr);
@@ -244,11 +254,16 @@ bool Reader::readSlots(const Value& slots) {
     }
     slot.attachmentName = getString(s, "attachment", "");
     std::string_view blend = getString(s, "blend", "normal");
-    if (blend == "normal") slot.blend = SlotBlend::Normal;
-    else if (blend == "additive") slot.blend = SlotBlend::Additive;
-    else if (blend == "multiply") slot.blend = SlotBlend::Multiply;
-    else if (blend == "screen") slot.blend = SlotBlend::Screen;
-    else return fail("slot '%s': unknown blend '%s'", name, std::string(blend).c_str());
+    if (blend == "normal")
+      slot.blend = SlotBlend::Normal;
+    else if (blend == "additive")
+      slot.blend = SlotBlend::Additive;
+    else if (blend == "multiply")
+      slot.blend = SlotBlend::Multiply;
+    else if (blend == "screen")
+      slot.blend = SlotBlend::Screen;
+    else
+      return fail("slot '%s': unknown blend '%s'", name, std::string(blend).c_str());
     data_->slots.push_back(std::move(slot));
   }
   return true;
@@ -281,7 +296,8 @@ bool Reader::readSkin(const std::string& name, const Value& slots) {
   for (const auto& s : slots.GetObject()) {
     int slot = data_->findSlotIndex(s.name.GetString());
     if (slot < 0) return fail("skin '%s': slot '%s' not found", name.c_str(), s.name.GetString());
-    if (!s.value.IsObject()) return fail("skin '%s': slot '%s' is not an object", name.c_str(), s.name.GetString());
+    if (!s.value.IsObject())
+      return fail("skin '%s': slot '%s' is not an object", name.c_str(), s.name.GetString());
     for (const auto& a : s.value.GetObject()) {
       if (!readAttachment(a.value, slot, a.name.GetString(), *skin)) return false;
     }
@@ -290,7 +306,8 @@ bool Reader::readSkin(const std::string& name, const Value& slots) {
   return true;
 }
 
-bool Reader::findRegion(const std::string& path, const AtlasRegion*& region, const AtlasPage*& page) {
+bool Reader::findRegion(const std::string& path, const AtlasRegion*& region,
+                        const AtlasPage*& page) {
   if (!atlas_) return true;
   region = atlas_->findRegion(path);
   if (!region) return fail("region '%s' not found in the atlas", path.c_str());
@@ -325,7 +342,8 @@ bool Reader::readAttachment(const Value& map, int slot, const std::string& key, 
     auto box = std::make_unique<BoundingBoxAttachment>(name);
     const Value* vertices = member(map, "vertices");
     double count = getFloat(map, "vertexCount", -1);
-    if (count < 0 || count > kMaxVertices) return fail("bounding box '%s': bad vertexCount", name.c_str());
+    if (count < 0 || count > kMaxVertices)
+      return fail("bounding box '%s': bad vertexCount", name.c_str());
     if (!vertices || !readVertices(*vertices, static_cast<size_t>(count), *box)) return false;
     made = std::move(box);
   } else if (type == "mesh" || type == "linkedmesh") {
@@ -387,7 +405,8 @@ bool Reader::readVertices(const Value& vertices, size_t vertexCount, VertexAttac
     for (const Value& v : vertices.GetArray()) out.vertices.push_back(v.GetFloat() * scale_);
     return true;
   }
-  if (n < vertexCount * 2) return fail("'%s': %zu vertex values for %zu vertices", name, n, vertexCount);
+  if (n < vertexCount * 2)
+    return fail("'%s': %zu vertex values for %zu vertices", name, n, vertexCount);
   size_t i = 0;
   for (size_t vertex = 0; vertex < vertexCount; ++vertex) {
     if (i >= n) return fail("'%s': weighted vertices end early", name);
@@ -414,10 +433,13 @@ bool Reader::readVertices(const Value& vertices, size_t vertexCount, VertexAttac
 bool Reader::resolveLinkedMeshes() {
   for (const LinkedMesh& link : linked_) {
     const Skin* skin = data_->findSkin(link.skin);
-    if (!skin) return fail("linked mesh '%s': skin '%s' not found", link.mesh->name().c_str(), link.skin.c_str());
+    if (!skin)
+      return fail("linked mesh '%s': skin '%s' not found", link.mesh->name().c_str(),
+                  link.skin.c_str());
     const Attachment* parent = skin->get(link.slot, link.parent);
     if (!parent || parent->type() != AttachmentType::Mesh)
-      return fail("linked mesh '%s': parent mesh '%s' not found", link.mesh->name().c_str(), link.parent.c_str());
+      return fail("linked mesh '%s': parent mesh '%s' not found", link.mesh->name().c_str(),
+                  link.parent.c_str());
     auto* p = static_cast<const MeshAttachment*>(parent);
     if (p->parentMesh) p = p->parentMesh;
     MeshAttachment& m = *link.mesh;
@@ -449,7 +471,8 @@ bool Reader::readEvents(const Value& events) {
 }
 
 bool Reader::readKeys(const Value& keys, const char* what, size_t& count) {
-  if (!keys.IsArray() || keys.Size() > kMaxKeys) return fail("%s: keys must be an array of at most %zu", what, kMaxKeys);
+  if (!keys.IsArray() || keys.Size() > kMaxKeys)
+    return fail("%s: keys must be an array of at most %zu", what, kMaxKeys);
   float last = 0;
   for (const Value& k : keys.GetArray()) {
     if (!k.IsObject()) return fail("%s: a key is not an object", what);
@@ -476,18 +499,26 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
     if (!bones->IsObject()) return fail("animation '%s': bones are not an object", name.c_str());
     for (const auto& b : bones->GetObject()) {
       int bone = data_->findBoneIndex(b.name.GetString());
-      if (bone < 0) return fail("animation '%s': bone '%s' not found", name.c_str(), b.name.GetString());
-      if (!b.value.IsObject()) return fail("animation '%s': bone '%s' is not an object", name.c_str(), b.name.GetString());
+      if (bone < 0)
+        return fail("animation '%s': bone '%s' not found", name.c_str(), b.name.GetString());
+      if (!b.value.IsObject())
+        return fail("animation '%s': bone '%s' is not an object", name.c_str(), b.name.GetString());
       for (const auto& t : b.value.GetObject()) {
         std::string_view type = t.name.GetString();
         what = name + "/" + b.name.GetString() + "/" + std::string(type);
         Timeline::Kind kind;
         float fallback = 0, unit = 1;
-        if (type == "rotate") kind = Timeline::Kind::Rotate;
-        else if (type == "translate") kind = Timeline::Kind::Translate, unit = scale_;
-        else if (type == "scale") kind = Timeline::Kind::Scale, fallback = 1;
-        else if (type == "shear") kind = Timeline::Kind::Shear;
-        else return fail("animation '%s': unsupported bone timeline '%s'", name.c_str(), t.name.GetString());
+        if (type == "rotate")
+          kind = Timeline::Kind::Rotate;
+        else if (type == "translate")
+          kind = Timeline::Kind::Translate, unit = scale_;
+        else if (type == "scale")
+          kind = Timeline::Kind::Scale, fallback = 1;
+        else if (type == "shear")
+          kind = Timeline::Kind::Shear;
+        else
+          return fail("animation '%s': unsupported bone timeline '%s'", name.c_str(),
+                      t.name.GetString());
         if (!readKeys(t.value, what.c_str(), count)) return false;
         auto timeline = std::make_unique<BoneTimeline>(kind, bone);
         for (const Value& k : t.value.GetArray()) {
@@ -511,8 +542,10 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
     if (!slots->IsObject()) return fail("animation '%s': slots are not an object", name.c_str());
     for (const auto& s : slots->GetObject()) {
       int slot = data_->findSlotIndex(s.name.GetString());
-      if (slot < 0) return fail("animation '%s': slot '%s' not found", name.c_str(), s.name.GetString());
-      if (!s.value.IsObject()) return fail("animation '%s': slot '%s' is not an object", name.c_str(), s.name.GetString());
+      if (slot < 0)
+        return fail("animation '%s': slot '%s' not found", name.c_str(), s.name.GetString());
+      if (!s.value.IsObject())
+        return fail("animation '%s': slot '%s' is not an object", name.c_str(), s.name.GetString());
       for (const auto& t : s.value.GetObject()) {
         std::string_view type = t.name.GetString();
         what = name + "/" + s.name.GetString() + "/" + std::string(type);
@@ -522,7 +555,8 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
           auto timeline = std::make_unique<ColorTimeline>(slot);
           for (const Value& k : t.value.GetArray()) {
             Color4F c;
-            if (!parseColor(getString(k, "color", "ffffffff"), c)) return fail("%s: bad colour", what.c_str());
+            if (!parseColor(getString(k, "color", "ffffffff"), c))
+              return fail("%s: bad colour", what.c_str());
             const float values[4] = {c.r, c.g, c.b, c.a};
             timeline->addKey(getFloat(k, "time", 0), values, readCurve(k));
           }
@@ -530,11 +564,13 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
           timelines.push_back(std::move(timeline));
         } else if (type == "attachment") {
           auto timeline = std::make_unique<AttachmentTimeline>(slot);
-          for (const Value& k : t.value.GetArray()) timeline->addKey(getFloat(k, "time", 0), getString(k, "name", ""));
+          for (const Value& k : t.value.GetArray())
+            timeline->addKey(getFloat(k, "time", 0), getString(k, "name", ""));
           duration = std::max(duration, timeline->duration());
           timelines.push_back(std::move(timeline));
         } else {
-          return fail("animation '%s': unsupported slot timeline '%s'", name.c_str(), t.name.GetString());
+          return fail("animation '%s': unsupported slot timeline '%s'", name.c_str(),
+                      t.name.GetString());
         }
       }
     }
@@ -557,18 +593,22 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
         int original = 0, kept = 0;
         for (const Value& o : offsets->GetArray()) {
           int slot = data_->findSlotIndex(getString(o, "slot", ""));
-          if (slot < 0) return fail("%s: slot '%s' not found", what.c_str(), getString(o, "slot", ""));
+          if (slot < 0)
+            return fail("%s: slot '%s' not found", what.c_str(), getString(o, "slot", ""));
           if (slot < original) return fail("%s: offsets out of slot order", what.c_str());
           while (original != slot) {
-            if (kept >= static_cast<int>(unchanged.size())) return fail("%s: bad offsets", what.c_str());
+            if (kept >= static_cast<int>(unchanged.size()))
+              return fail("%s: bad offsets", what.c_str());
             unchanged[kept++] = original++;
           }
           int to = original + getInt(o, "offset", 0);
-          if (to < 0 || to >= slotCount || order[to] != -1) return fail("%s: offset out of range", what.c_str());
+          if (to < 0 || to >= slotCount || order[to] != -1)
+            return fail("%s: offset out of range", what.c_str());
           order[to] = original++;
         }
         while (original < slotCount) {
-          if (kept >= static_cast<int>(unchanged.size())) return fail("%s: bad offsets", what.c_str());
+          if (kept >= static_cast<int>(unchanged.size()))
+            return fail("%s: bad offsets", what.c_str());
           unchanged[kept++] = original++;
         }
         for (int i = slotCount - 1; i >= 0; --i) {
@@ -610,7 +650,8 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJsonReader::read(std::string_view json,
-                                                       std::shared_ptr<TextureAtlas> atlas, float scale) {
+                                                       std::shared_ptr<TextureAtlas> atlas,
+                                                       float scale) {
   Reader reader(std::move(atlas), scale);
   return reader.read(json);
 }

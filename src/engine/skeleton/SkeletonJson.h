@@ -13,8 +13,8 @@ class SkeletonJsonReader {
   // Parses `json`; attachments find their pictures in `atlas` (when null, attachments go without
   // pictures, which only tests want). Lengths are multiplied by `scale`. Returns null with a logged
   // reason for a malformed or unsupported file.
-  static std::shared_ptr<SkeletonData> read(std::string_view json, std::shared_ptr<TextureAtlas> atlas,
-                                            float scale = 1);
+  static std::shared_ptr<SkeletonData> read(std::string_view json,
+                                            std::shared_ptr<TextureAtlas> atlas, float scale = 1);
 };
 
 }  // namespace fe

@@ -20,13 +20,18 @@ std::atomic<long> gAllocations{0};
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gCounting.load(std::memory_order_relaxed))
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
   void* p = std::malloc(size ? size : 1);
   if (!p) std::abort();
   return p;
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace fe {
@@ -41,18 +46,21 @@ std::string benchRig() {
     std::string parent = i % 10 == 1 ? "root" : "b" + std::to_string(i - 1);
     bones += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": ")" + parent +
              R"(", "x": 12, "rotation": 8})";
-    std::string key = R"({"angle": 0, "curve": 0.25, "c2": 0, "c3": 0.75, "c4": 1}, {"time": 0.5, "angle": 20, "curve": 0.3, "c2": 0.1, "c3": 0.6, "c4": 1}, {"time": 1, "angle": 0})";
-    timelines += std::string(i > 1 ? "," : "") + R"("b)" + std::to_string(i) + R"(": {"rotate": [)" + key +
-                 R"(], "translate": [{"x": 0}, {"time": 0.5, "x": 3, "y": 2}, {"time": 1, "x": 0}]})";
+    std::string key =
+        R"({"angle": 0, "curve": 0.25, "c2": 0, "c3": 0.75, "c4": 1}, {"time": 0.5, "angle": 20, "curve": 0.3, "c2": 0.1, "c3": 0.6, "c4": 1}, {"time": 1, "angle": 0})";
+    timelines +=
+        std::string(i > 1 ? "," : "") + R"("b)" + std::to_string(i) + R"(": {"rotate": [)" + key +
+        R"(], "translate": [{"x": 0}, {"time": 0.5, "x": 3, "y": 2}, {"time": 1, "x": 0}]})";
   }
   for (int i = 0; i < 28; ++i) {
     std::string name = "s" + std::to_string(i), bone = "b" + std::to_string(1 + i * 49 / 28);
     slots += std::string(i ? "," : "") + R"({"name": ")" + name + R"(", "bone": ")" + bone +
              R"(", "attachment": "pic"})";
-    skin += std::string(i ? "," : "") + R"(")" + name + R"(": {"pic": {"width": 40, "height": 30, "rotation": 15}})";
+    skin += std::string(i ? "," : "") + R"(")" + name +
+            R"(": {"pic": {"width": 40, "height": 30, "rotation": 15}})";
   }
-  return R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "skins": {"default": {)" + skin +
-         R"(}}, "animations": {"walk": {"bones": {)" + timelines + "}}}}";
+  return R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "skins": {"default": {)" +
+         skin + R"(}}, "animations": {"walk": {"bones": {)" + timelines + "}}}}";
 }
 
 // Not a pass/fail timing: it prints the cost of one frame and checks that steady frames do not

@@ -101,10 +101,10 @@ TEST(SkeletonAtlas, RegisteredTextureServesThePageAndANegativeHeightFlips) {
 
 TEST(SkeletonAtlas, RejectsMalformedText) {
   const char* cases[] = {
-      "  xy: 1, 2\n",                         // attribute before any page
-      "page.png\nhead\n  xy: one, 2\n",        // not a number
-      "page.png\nhead\n  rotate: 45\n",        // unsupported rotation
-      "page.png\nhead\n  size: -4, 4\n",       // negative size
+      "  xy: 1, 2\n",                     // attribute before any page
+      "page.png\nhead\n  xy: one, 2\n",   // not a number
+      "page.png\nhead\n  rotate: 45\n",   // unsupported rotation
+      "page.png\nhead\n  size: -4, 4\n",  // negative size
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -135,11 +135,13 @@ TEST(SkeletonFiles, MalformedFilesFailWithAReason) {
       {"missing region", skeletonWith(R"(, "skins": {"default": {"face": {"face": {}}}})"),
        "region 'face' not found"},
       {"triangle index out of range",
-       skeletonWith(R"(, "skins": {"default": {"face": {"m": {"type": "mesh", "path": "other", "uvs": [0,0, 1,0, 1,1],
+       skeletonWith(
+           R"(, "skins": {"default": {"face": {"m": {"type": "mesh", "path": "other", "uvs": [0,0, 1,0, 1,1],
           "triangles": [0, 1, 3], "vertices": [0,0, 1,0, 1,1]}}}})"),
        "triangle index out of range"},
       {"weight on a bone out of range",
-       skeletonWith(R"(, "skins": {"default": {"face": {"m": {"type": "mesh", "path": "other", "uvs": [0,0, 1,0, 1,1],
+       skeletonWith(
+           R"(, "skins": {"default": {"face": {"m": {"type": "mesh", "path": "other", "uvs": [0,0, 1,0, 1,1],
           "triangles": [0, 1, 2], "vertices": [1, 0, 0, 0, 1, 1, 7, 1, 0, 1, 1, 0, 1, 1, 1]}}}})"),
        "bone index out of range"},
       {"huge vertexCount",
@@ -150,16 +152,19 @@ TEST(SkeletonFiles, MalformedFilesFailWithAReason) {
        skeletonWith(R"(, "skins": {"default": {"face": {"b": {"type": "boundingbox",
           "vertexCount": 3, "vertices": [0, 0, 1, 1]}}}})"),
        "4 vertex values for 3 vertices"},
-      {"unsupported attachment", skeletonWith(R"(, "skins": {"default": {"face": {"c": {"type": "clipping"}}}})"),
+      {"unsupported attachment",
+       skeletonWith(R"(, "skins": {"default": {"face": {"c": {"type": "clipping"}}}})"),
        "unsupported type 'clipping'"},
       {"unsupported constraint", skeletonWith(R"(, "ik": [{"name": "leg"}])"), "ik constraints"},
       {"unknown event", skeletonWith(R"(, "animations": {"a": {"events": [{"name": "bark"}]}})"),
        "event 'bark' not found"},
       {"draw order offset out of range",
-       skeletonWith(R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "face", "offset": 3}]}]}})"),
+       skeletonWith(
+           R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "face", "offset": 3}]}]}})"),
        "offset out of range"},
       {"keys out of order",
-       skeletonWith(R"(, "animations": {"a": {"bones": {"head": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"),
+       skeletonWith(
+           R"(, "animations": {"a": {"bones": {"head": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"),
        "out of time order"},
       {"truncated", std::string(test::kChainJson.substr(0, 200)), "JSON error"},
   };

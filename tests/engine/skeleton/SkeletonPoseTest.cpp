@@ -120,8 +120,8 @@ TEST(SkeletonPose, BoundingBoxesAnswerPointTests) {
   // The weighted triangle: half of (1, 0) and half of (0, 0); (0, 1); and (0, 100) on the body,
   // which is (0, 0). So (0.5, 0), (0, 1), (0, 0).
   const Case cases[] = {
-      {{105, 15}, "hit"}, {{91, -19}, "hit"}, {{111, 0}, nullptr}, {{105, 21}, nullptr},
-      {{0.1f, 0.2f}, "tail"}, {{0.6f, 0.6f}, nullptr},
+      {{105, 15}, "hit"},   {{91, -19}, "hit"},     {{111, 0}, nullptr},
+      {{105, 21}, nullptr}, {{0.1f, 0.2f}, "tail"}, {{0.6f, 0.6f}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);

@@ -28,12 +28,18 @@ constexpr std::string_view kStateJson = R"({
 
 const char* typeName(TrackEvent type) {
   switch (type) {
-    case TrackEvent::Start: return "start";
-    case TrackEvent::Interrupt: return "interrupt";
-    case TrackEvent::End: return "end";
-    case TrackEvent::Complete: return "complete";
-    case TrackEvent::Dispose: return "dispose";
-    case TrackEvent::Event: return "event";
+    case TrackEvent::Start:
+      return "start";
+    case TrackEvent::Interrupt:
+      return "interrupt";
+    case TrackEvent::End:
+      return "end";
+    case TrackEvent::Complete:
+      return "complete";
+    case TrackEvent::Dispose:
+      return "dispose";
+    case TrackEvent::Event:
+      return "event";
   }
   return "?";
 }
@@ -57,7 +63,9 @@ class SkeletonState : public testing::Test {
     }
   }
   Bone& head() { return *skeleton.findBone("head"); }
-  int count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+  int count(const std::string& line) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), line));
+  }
 
   std::shared_ptr<SkeletonData> data;
   Skeleton skeleton;
@@ -68,8 +76,8 @@ class SkeletonState : public testing::Test {
 TEST_F(SkeletonState, OneShotCompletesOnceAndHoldsItsLastPose) {
   state.setAnimation(0, "once", false);
   step(3);
-  EXPECT_EQ(log, (std::vector<std::string>{"once:start", "once:event:eye01=1", "once:event:takepho=",
-                                           "once:complete:1"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"once:start", "once:event:eye01=1",
+                                           "once:event:takepho=", "once:complete:1"}));
   EXPECT_NEAR(head().rotation, 90, kEps);
   EXPECT_TRUE(state.getCurrent(0)->isComplete());
 }
@@ -78,8 +86,8 @@ TEST_F(SkeletonState, LoopCompletesOnceEachLoopAfterItsLastEvent) {
   state.setAnimation(0, "loop", true);
   step(3.5f);
   EXPECT_EQ(log, (std::vector<std::string>{"loop:start", "loop:event:takepho=", "loop:complete:1",
-                                           "loop:event:takepho=", "loop:complete:2", "loop:event:takepho=",
-                                           "loop:complete:3"}));
+                                           "loop:event:takepho=", "loop:complete:2",
+                                           "loop:event:takepho=", "loop:complete:3"}));
   EXPECT_NEAR(head().x, 50, kEps);
 }
 
@@ -116,11 +124,14 @@ TEST_F(SkeletonState, CompletionIsDroppedWhenAListenerReplacedTheAnimationFirst)
 
 TEST_F(SkeletonState, ListenersMayChainAnimationsByCompletion) {
   // The digging game chains its three parts this way.
-  state.listener = [this, inner = state.listener](TrackEntry& e, TrackEvent type, const Event* ev, int n) {
+  state.listener = [this, inner = state.listener](TrackEntry& e, TrackEvent type, const Event* ev,
+                                                  int n) {
     inner(e, type, ev, n);
     if (type != TrackEvent::Complete) return;
-    if (e.animation().name() == "once") state.setAnimation(0, "left", false);
-    else if (e.animation().name() == "left") state.clearTracks();
+    if (e.animation().name() == "once")
+      state.setAnimation(0, "left", false);
+    else if (e.animation().name() == "left")
+      state.clearTracks();
   };
   state.setAnimation(0, "once", false);
   step(3);
