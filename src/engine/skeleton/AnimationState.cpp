@@ -42,12 +42,13 @@ TrackEntry* AnimationState::getCurrent(int track) const {
 }
 
 void AnimationState::setMix(std::string_view from, std::string_view to, float duration) {
-  const Animation* a = data_->findAnimation(from);
-  const Animation* b = data_->findAnimation(to);
+  const SkeletonAnimation* a = data_->findAnimation(from);
+  const SkeletonAnimation* b = data_->findAnimation(to);
   if (a && b) setMix(a, b, duration);
 }
 
-void AnimationState::setMix(const Animation* from, const Animation* to, float duration) {
+void AnimationState::setMix(const SkeletonAnimation* from, const SkeletonAnimation* to,
+                            float duration) {
   for (Mix& m : mixes_) {
     if (m.from == from && m.to == to) {
       m.duration = duration;
@@ -57,14 +58,14 @@ void AnimationState::setMix(const Animation* from, const Animation* to, float du
   mixes_.push_back({from, to, duration});
 }
 
-float AnimationState::getMix(const Animation* from, const Animation* to) const {
+float AnimationState::getMix(const SkeletonAnimation* from, const SkeletonAnimation* to) const {
   for (const Mix& m : mixes_) {
     if (m.from == from && m.to == to) return m.duration;
   }
   return defaultMix;
 }
 
-TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop,
+TrackEntry* AnimationState::newEntry(int track, const SkeletonAnimation* animation, bool loop,
                                      const TrackEntry* last) {
   TrackEntry* entry;
   if (free_.empty()) {
@@ -98,7 +99,7 @@ TrackEntry* AnimationState::setAnimation(int track, std::string_view name, bool 
   return setAnimation(track, data_->findAnimation(name), loop);
 }
 
-TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int track, const SkeletonAnimation* animation, bool loop) {
   if (!animation || track < 0) return nullptr;
   bool interrupt = true;
   TrackEntry* current = trackSlot(track);
@@ -125,7 +126,7 @@ TrackEntry* AnimationState::addAnimation(int track, std::string_view name, bool 
   return addAnimation(track, data_->findAnimation(name), loop, delay);
 }
 
-TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop,
+TrackEntry* AnimationState::addAnimation(int track, const SkeletonAnimation* animation, bool loop,
                                          float delay) {
   if (!animation || track < 0) return nullptr;
   TrackEntry* last = trackSlot(track);
@@ -299,9 +300,9 @@ float AnimationState::applyMixingFrom(TrackEntry* to, Skeleton& skeleton, MixBle
   float time = from->animationTime();
   const auto& timelines = from->animation_->timelines();
   for (size_t k = 0; k < timelines.size(); ++k) {
-    const Timeline& t = *timelines[k];
-    if (t.kind() == Timeline::Kind::Attachment && !attachments) continue;
-    if (t.kind() == Timeline::Kind::DrawOrder && !drawOrder) continue;
+    const SkeletonTimeline& t = *timelines[k];
+    if (t.kind() == SkeletonTimeline::Kind::Attachment && !attachments) continue;
+    if (t.kind() == SkeletonTimeline::Kind::DrawOrder && !drawOrder) continue;
     switch (from->modes_[k]) {
       case TrackEntry::Mode::Subsequent:
         t.apply(skeleton, time, alphaMix, blend, true);
@@ -323,12 +324,12 @@ float AnimationState::applyMixingFrom(TrackEntry* to, Skeleton& skeleton, MixBle
 void AnimationState::fireKeys(TrackEntry& entry) {
   float last = entry.trackLast, now = entry.trackTime;
   float duration = entry.animationEnd - entry.animationStart;
-  const EventTimeline* events = entry.animation_->eventTimeline();
+  const SkeletonEventTimeline* events = entry.animation_->eventTimeline();
   auto fire = [&](float offset, float after, float upTo, int loops) {
     if (!events) return;
-    events->forEachBetween(after - offset + entry.animationStart,
-                           upTo - offset + entry.animationStart,
-                           [&](const Event& e) { notify(&entry, TrackEvent::Event, &e, loops); });
+    events->forEachBetween(
+        after - offset + entry.animationStart, upTo - offset + entry.animationStart,
+        [&](const SkeletonEvent& e) { notify(&entry, TrackEvent::Event, &e, loops); });
   };
   if (now < last) {
     if (!entry.loop || duration <= 0) {
@@ -380,23 +381,24 @@ void AnimationState::computeModes(TrackEntry& entry) {
   size_t stride = propertyMarks_.size() / 8;
   entry.modes_.resize(timelines.size());
   for (size_t k = 0; k < timelines.size(); ++k) {
-    const Timeline& t = *timelines[k];
+    const SkeletonTimeline& t = *timelines[k];
     uint8_t& mark = propertyMarks_[static_cast<size_t>(t.kind()) * stride + t.target()];
-    if (t.kind() == Timeline::Kind::Event) {
+    if (t.kind() == SkeletonTimeline::Kind::Event) {
       entry.modes_[k] = TrackEntry::Mode::First;
     } else if (mark) {
       entry.modes_[k] = TrackEntry::Mode::Subsequent;
     } else {
       mark = 1;
-      bool held = to && t.kind() != Timeline::Kind::Attachment &&
-                  t.kind() != Timeline::Kind::DrawOrder &&
+      bool held = to && t.kind() != SkeletonTimeline::Kind::Attachment &&
+                  t.kind() != SkeletonTimeline::Kind::DrawOrder &&
                   to->animation_->hasTimeline(t.propertyId());
       entry.modes_[k] = held ? TrackEntry::Mode::Hold : TrackEntry::Mode::First;
     }
   }
 }
 
-void AnimationState::notify(TrackEntry* entry, TrackEvent type, const Event* event, int loopCount) {
+void AnimationState::notify(TrackEntry* entry, TrackEvent type, const SkeletonEvent* event,
+                            int loopCount) {
   if (type == TrackEvent::Start || type == TrackEvent::End) modesStale_ = true;
   queue_.push_back({entry, type, event, loopCount});
 }

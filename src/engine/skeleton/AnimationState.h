@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace fe {
 
@@ -20,10 +20,10 @@ enum class TrackEvent { Start, Interrupt, End, Complete, Dispose, Event };
 class TrackEntry {
  public:
   // `event` is set for TrackEvent::Event only. `loopCount` is the number of whole plays so far.
-  using Listener =
-      std::function<void(TrackEntry& entry, TrackEvent type, const Event* event, int loopCount)>;
+  using Listener = std::function<void(TrackEntry& entry, TrackEvent type,
+                                      const SkeletonEvent* event, int loopCount)>;
 
-  const Animation& animation() const { return *animation_; }
+  const SkeletonAnimation& animation() const { return *animation_; }
   int trackIndex() const { return trackIndex_; }
   TrackEntry* next() const { return next_; }
   TrackEntry* mixingFrom() const { return mixingFrom_; }
@@ -53,7 +53,7 @@ class TrackEntry {
   friend class AnimationState;
   enum class Mode : uint8_t { First, Subsequent, Hold };
 
-  const Animation* animation_ = nullptr;
+  const SkeletonAnimation* animation_ = nullptr;
   int trackIndex_ = 0;
   TrackEntry* next_ = nullptr;
   TrackEntry* mixingFrom_ = nullptr;
@@ -83,12 +83,12 @@ class AnimationState {
   // Replaces what plays on the track; null, changing nothing, for an unknown animation. The
   // replaced entry is interrupted and mixes out over the mix duration.
   TrackEntry* setAnimation(int track, std::string_view name, bool loop);
-  TrackEntry* setAnimation(int track, const Animation* animation, bool loop);
+  TrackEntry* setAnimation(int track, const SkeletonAnimation* animation, bool loop);
   // Queues after the track's last entry. A delay of 0 or less starts it at the end of the
   // current loop (less the mix duration); plus the delay when negative. On an empty track it
   // starts at once (after a positive delay).
   TrackEntry* addAnimation(int track, std::string_view name, bool loop, float delay);
-  TrackEntry* addAnimation(int track, const Animation* animation, bool loop, float delay);
+  TrackEntry* addAnimation(int track, const SkeletonAnimation* animation, bool loop, float delay);
   // Removes the track's entries, leaving the pose as it is.
   void clearTrack(int track);
   void clearTracks();
@@ -98,8 +98,8 @@ class AnimationState {
 
   // Mix durations, in seconds, for switching from one animation to another.
   void setMix(std::string_view from, std::string_view to, float duration);
-  void setMix(const Animation* from, const Animation* to, float duration);
-  float getMix(const Animation* from, const Animation* to) const;
+  void setMix(const SkeletonAnimation* from, const SkeletonAnimation* to, float duration);
+  float getMix(const SkeletonAnimation* from, const SkeletonAnimation* to) const;
   float defaultMix = 0;
 
   float timeScale = 1;
@@ -112,16 +112,17 @@ class AnimationState {
   struct Notification {
     TrackEntry* entry;
     TrackEvent type;
-    const Event* event;
+    const SkeletonEvent* event;
     int loopCount;
   };
   struct Mix {
-    const Animation* from;
-    const Animation* to;
+    const SkeletonAnimation* from;
+    const SkeletonAnimation* to;
     float duration;
   };
 
-  TrackEntry* newEntry(int track, const Animation* animation, bool loop, const TrackEntry* last);
+  TrackEntry* newEntry(int track, const SkeletonAnimation* animation, bool loop,
+                       const TrackEntry* last);
   TrackEntry*& trackSlot(int track);
   void setCurrent(int track, TrackEntry* entry, bool interrupt);
   void disposeNext(TrackEntry* entry);
@@ -130,7 +131,8 @@ class AnimationState {
   void fireKeys(TrackEntry& entry);
   void computeModes();
   void computeModes(TrackEntry& entry);
-  void notify(TrackEntry* entry, TrackEvent type, const Event* event = nullptr, int loopCount = 0);
+  void notify(TrackEntry* entry, TrackEvent type, const SkeletonEvent* event = nullptr,
+              int loopCount = 0);
   void drain();
 
   std::shared_ptr<const SkeletonData> data_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace fe {
 
@@ -170,14 +170,14 @@ const Skin* SkeletonData::findSkin(std::string_view name) const {
   return nullptr;
 }
 
-const EventData* SkeletonData::findEvent(std::string_view name) const {
+const SkeletonEventData* SkeletonData::findEvent(std::string_view name) const {
   for (const auto& e : events) {
     if (e->name == name) return e.get();
   }
   return nullptr;
 }
 
-const Animation* SkeletonData::findAnimation(std::string_view name) const {
+const SkeletonAnimation* SkeletonData::findAnimation(std::string_view name) const {
   for (const auto& a : animations) {
     if (a->name() == name) return a.get();
   }

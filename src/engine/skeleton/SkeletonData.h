@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Types.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonAtlas.h"
 
 namespace fe {
 
-class Animation;
+class SkeletonAnimation;
 class Bone;
 class Skeleton;
 class Slot;
@@ -159,7 +159,7 @@ class Skin {
   std::vector<std::vector<Entry>> slots_;
 };
 
-struct EventData {
+struct SkeletonEventData {
   std::string name;
   int intValue = 0;
   float floatValue = 0;
@@ -167,8 +167,8 @@ struct EventData {
 };
 
 // One fired event: a key of an event timeline, with the key's own values.
-struct Event {
-  const EventData* data = nullptr;
+struct SkeletonEvent {
+  const SkeletonEventData* data = nullptr;
   float time = 0;
   int intValue = 0;
   float floatValue = 0;
@@ -187,8 +187,8 @@ class SkeletonData {
   int findBoneIndex(std::string_view name) const;
   int findSlotIndex(std::string_view name) const;
   const Skin* findSkin(std::string_view name) const;
-  const EventData* findEvent(std::string_view name) const;
-  const Animation* findAnimation(std::string_view name) const;
+  const SkeletonEventData* findEvent(std::string_view name) const;
+  const SkeletonAnimation* findAnimation(std::string_view name) const;
 
   std::string hash;
   float x = 0, y = 0, width = 0, height = 0;
@@ -196,10 +196,10 @@ class SkeletonData {
   std::vector<SlotData> slots;
   std::vector<std::unique_ptr<Skin>> skins;
   const Skin* defaultSkin = nullptr;
-  std::vector<std::unique_ptr<EventData>> events;
-  std::vector<std::unique_ptr<Animation>> animations;
+  std::vector<std::unique_ptr<SkeletonEventData>> events;
+  std::vector<std::unique_ptr<SkeletonAnimation>> animations;
   std::vector<std::unique_ptr<Attachment>> attachments;  // owns everything the skins point to
-  std::shared_ptr<TextureAtlas> atlas;
+  std::shared_ptr<SkeletonAtlas> atlas;
 };
 
 }  // namespace fe

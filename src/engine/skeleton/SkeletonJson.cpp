@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace fe {
 
@@ -66,21 +66,21 @@ bool parseColor(std::string_view text, Color4F& out) {
 
 // Reads the easing of a key: absent is linear; "stepped"; or a Bezier given as the number pair
 // "curve", "c2", "c3", "c4", or as an array of four.
-Curve readCurve(const Value& key) {
-  Curve curve;
+KeyCurve readCurve(const Value& key) {
+  KeyCurve curve;
   const Value* c = member(key, "curve");
   if (!c) return curve;
   if (c->IsString()) {
-    if (std::string_view(c->GetString()) == "stepped") curve.type = Curve::Type::Stepped;
+    if (std::string_view(c->GetString()) == "stepped") curve.type = KeyCurve::Type::Stepped;
     return curve;
   }
   if (c->IsArray() && c->Size() >= 4 && (*c)[0].IsNumber() && (*c)[1].IsNumber() &&
       (*c)[2].IsNumber() && (*c)[3].IsNumber()) {
-    curve.type = Curve::Type::Bezier;
+    curve.type = KeyCurve::Type::Bezier;
     curve.cx1 = (*c)[0].GetFloat(), curve.cy1 = (*c)[1].GetFloat();
     curve.cx2 = (*c)[2].GetFloat(), curve.cy2 = (*c)[3].GetFloat();
   } else if (c->IsNumber()) {
-    curve.type = Curve::Type::Bezier;
+    curve.type = KeyCurve::Type::Bezier;
     curve.cx1 = c->GetFloat();
     curve.cy1 = getFloat(key, "c2", 0);
     curve.cx2 = getFloat(key, "c3", 1);
@@ -101,7 +101,7 @@ struct LinkedMesh {
 
 class Reader {
  public:
-  Reader(std::shared_ptr<TextureAtlas> atlas, float scale)
+  Reader(std::shared_ptr<SkeletonAtlas> atlas, float scale)
       : atlas_(std::move(atlas)), scale_(scale) {}
 
   std::shared_ptr<SkeletonData> read(std::string_view json);
@@ -120,7 +120,7 @@ class Reader {
   bool readKeys(const Value& keys, const char* what, size_t& count);
   bool findRegion(const std::string& path, const AtlasRegion*& region, const AtlasPage*& page);
 
-  std::shared_ptr<TextureAtlas> atlas_;
+  std::shared_ptr<SkeletonAtlas> atlas_;
   float scale_;
   std::shared_ptr<SkeletonData> data_;
   std::vector<LinkedMesh> linked_;
@@ -460,7 +460,7 @@ bool Reader::resolveLinkedMeshes() {
 bool Reader::readEvents(const Value& events) {
   if (!events.IsObject()) return fail("events are not an object");
   for (const auto& e : events.GetObject()) {
-    auto event = std::make_unique<EventData>();
+    auto event = std::make_unique<SkeletonEventData>();
     event->name = e.name.GetString();
     event->intValue = getInt(e.value, "int", 0);
     event->floatValue = getFloat(e.value, "float", 0);
@@ -491,7 +491,7 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
     if (v && ((v->IsObject() && !v->ObjectEmpty()) || (v->IsArray() && !v->Empty())))
       return fail("animation '%s': %s timelines are not supported", name.c_str(), unsupported);
   }
-  std::vector<std::unique_ptr<Timeline>> timelines;
+  std::vector<std::unique_ptr<SkeletonTimeline>> timelines;
   float duration = 0;
   size_t count = 0;
   std::string what;
@@ -506,16 +506,16 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
       for (const auto& t : b.value.GetObject()) {
         std::string_view type = t.name.GetString();
         what = name + "/" + b.name.GetString() + "/" + std::string(type);
-        Timeline::Kind kind;
+        SkeletonTimeline::Kind kind;
         float fallback = 0, unit = 1;
         if (type == "rotate")
-          kind = Timeline::Kind::Rotate;
+          kind = SkeletonTimeline::Kind::Rotate;
         else if (type == "translate")
-          kind = Timeline::Kind::Translate, unit = scale_;
+          kind = SkeletonTimeline::Kind::Translate, unit = scale_;
         else if (type == "scale")
-          kind = Timeline::Kind::Scale, fallback = 1;
+          kind = SkeletonTimeline::Kind::Scale, fallback = 1;
         else if (type == "shear")
-          kind = Timeline::Kind::Shear;
+          kind = SkeletonTimeline::Kind::Shear;
         else
           return fail("animation '%s': unsupported bone timeline '%s'", name.c_str(),
                       t.name.GetString());
@@ -523,7 +523,7 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
         auto timeline = std::make_unique<BoneTimeline>(kind, bone);
         for (const Value& k : t.value.GetArray()) {
           float values[2];
-          if (kind == Timeline::Kind::Rotate) {
+          if (kind == SkeletonTimeline::Kind::Rotate) {
             values[0] = getFloat(k, "angle", getFloat(k, "value", 0));
           } else {
             values[0] = getFloat(k, "x", fallback) * unit;
@@ -552,7 +552,7 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
         if (!readKeys(t.value, what.c_str(), count)) return false;
         if (count == 0) continue;
         if (type == "color") {
-          auto timeline = std::make_unique<ColorTimeline>(slot);
+          auto timeline = std::make_unique<SlotColorTimeline>(slot);
           for (const Value& k : t.value.GetArray()) {
             Color4F c;
             if (!parseColor(getString(k, "color", "ffffffff"), c))
@@ -563,7 +563,7 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
           duration = std::max(duration, timeline->duration());
           timelines.push_back(std::move(timeline));
         } else if (type == "attachment") {
-          auto timeline = std::make_unique<AttachmentTimeline>(slot);
+          auto timeline = std::make_unique<SlotAttachmentTimeline>(slot);
           for (const Value& k : t.value.GetArray())
             timeline->addKey(getFloat(k, "time", 0), getString(k, "name", ""));
           duration = std::max(duration, timeline->duration());
@@ -625,12 +625,12 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
   if (const Value* events = member(map, "events")) {
     what = name + "/events";
     if (!readKeys(*events, what.c_str(), count)) return false;
-    auto timeline = std::make_unique<EventTimeline>();
+    auto timeline = std::make_unique<SkeletonEventTimeline>();
     for (const Value& k : events->GetArray()) {
       const char* eventName = getString(k, "name", "");
-      const EventData* data = data_->findEvent(eventName);
+      const SkeletonEventData* data = data_->findEvent(eventName);
       if (!data) return fail("%s: event '%s' not found", what.c_str(), eventName);
-      Event event;
+      SkeletonEvent event;
       event.data = data;
       event.time = getFloat(k, "time", 0);
       event.intValue = getInt(k, "int", data->intValue);
@@ -643,14 +643,15 @@ bool Reader::readAnimation(const std::string& name, const Value& map) {
       timelines.push_back(std::move(timeline));
     }
   }
-  data_->animations.push_back(std::make_unique<Animation>(name, std::move(timelines), duration));
+  data_->animations.push_back(
+      std::make_unique<SkeletonAnimation>(name, std::move(timelines), duration));
   return true;
 }
 
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJsonReader::read(std::string_view json,
-                                                       std::shared_ptr<TextureAtlas> atlas,
+                                                       std::shared_ptr<SkeletonAtlas> atlas,
                                                        float scale) {
   Reader reader(std::move(atlas), scale);
   return reader.read(json);

@@ -14,7 +14,7 @@ class SkeletonJsonReader {
   // pictures, which only tests want). Lengths are multiplied by `scale`. Returns null with a logged
   // reason for a malformed or unsupported file.
   static std::shared_ptr<SkeletonData> read(std::string_view json,
-                                            std::shared_ptr<TextureAtlas> atlas, float scale = 1);
+                                            std::shared_ptr<SkeletonAtlas> atlas, float scale = 1);
 };
 
 }  // namespace fe

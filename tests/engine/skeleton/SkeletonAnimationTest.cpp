@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonFixtures.h"
 
 namespace fe {
@@ -67,7 +67,7 @@ TEST(SkeletonAnimation, CurvesEaseBetweenKeys) {
 TEST(SkeletonAnimation, AttachmentColourDrawOrderAndTranslateKeys) {
   auto data = test::readSkeleton(kCurvesJson);
   Skeleton skeleton(data);
-  const Animation& swap = *data->findAnimation("swap");
+  const SkeletonAnimation& swap = *data->findAnimation("swap");
   Slot& s0 = skeleton.slots()[0];
   Bone& tail = *skeleton.findBone("tail");
 

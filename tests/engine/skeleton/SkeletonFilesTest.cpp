@@ -45,7 +45,7 @@ nose
 
 TEST(SkeletonAtlas, ParsesPagesAndRegionsTakingThePageSizeFromTheTexture) {
   FakeTextureLoader loader(400, 200);
-  auto atlas = TextureAtlas::parse(kAtlas, "game/skeleton/dog", &loader);
+  auto atlas = SkeletonAtlas::parse(kAtlas, "game/skeleton/dog", &loader);
   ASSERT_TRUE(atlas);
   ASSERT_EQ(atlas->pages().size(), 2u);
   EXPECT_EQ(loader.loaded, (std::vector<std::string>{"game/skeleton/dog/dog01.png",
@@ -78,7 +78,7 @@ TEST(SkeletonAtlas, RegisteredTextureServesThePageAndANegativeHeightFlips) {
       "  rotate: false\n  xy: 0, 0\n  size: 64.000000, 32.000000\n"
       "  orig: 64.000000, -32.000000\n  offset: 0, -32.000000\n  index: -1\n";
   FakeTextureLoader loader(1, 1);
-  auto atlas = TextureAtlas::parse(kFlipped, "", &loader);
+  auto atlas = SkeletonAtlas::parse(kFlipped, "", &loader);
   SkeletonTextureRegistry::instance().remove("_paint_");
   ASSERT_TRUE(atlas);
   EXPECT_TRUE(loader.loaded.empty());
@@ -109,7 +109,7 @@ TEST(SkeletonAtlas, RejectsMalformedText) {
   for (const char* text : cases) {
     SCOPED_TRACE(text);
     LogCapture log;
-    EXPECT_FALSE(TextureAtlas::parse(text, "", nullptr));
+    EXPECT_FALSE(SkeletonAtlas::parse(text, "", nullptr));
     EXPECT_EQ(log.lines.size(), 1u);
   }
 }
@@ -169,7 +169,7 @@ TEST(SkeletonFiles, MalformedFilesFailWithAReason) {
       {"truncated", std::string(test::kChainJson.substr(0, 200)), "JSON error"},
   };
   FakeTextureLoader loader(64, 64);
-  auto atlas = TextureAtlas::parse("page.png\nother\n  size: 4, 4\n", "", &loader);
+  auto atlas = SkeletonAtlas::parse("page.png\nother\n  size: 4, 4\n", "", &loader);
   ASSERT_TRUE(atlas);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

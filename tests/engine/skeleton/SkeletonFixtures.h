@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonJson.h"
 
 namespace fe::test {
@@ -46,7 +46,7 @@ class LogCapture {
 };
 
 inline std::shared_ptr<SkeletonData> readSkeleton(std::string_view json,
-                                                  std::shared_ptr<TextureAtlas> atlas = nullptr) {
+                                                  std::shared_ptr<SkeletonAtlas> atlas = nullptr) {
   return SkeletonJsonReader::read(json, std::move(atlas));
 }
 

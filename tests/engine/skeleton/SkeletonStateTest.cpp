@@ -47,7 +47,8 @@ const char* typeName(TrackEvent type) {
 class SkeletonState : public testing::Test {
  protected:
   SkeletonState() : data(test::readSkeleton(kStateJson)), skeleton(data), state(data) {
-    state.listener = [this](TrackEntry& entry, TrackEvent type, const Event* event, int loops) {
+    state.listener = [this](TrackEntry& entry, TrackEvent type, const SkeletonEvent* event,
+                            int loops) {
       std::string line = entry.animation().name() + ":" + typeName(type);
       if (event) line += ":" + event->data->name + "=" + event->stringValue;
       if (type == TrackEvent::Complete) line += ":" + std::to_string(loops);
@@ -112,7 +113,7 @@ TEST_F(SkeletonState, ReplacingFiresNoCompletion) {
 
 TEST_F(SkeletonState, CompletionIsDroppedWhenAListenerReplacedTheAnimationFirst) {
   TrackEntry* loop = state.setAnimation(0, "loop", true);
-  loop->listener = [this](TrackEntry&, TrackEvent type, const Event*, int) {
+  loop->listener = [this](TrackEntry&, TrackEvent type, const SkeletonEvent*, int) {
     if (type == TrackEvent::Event) state.setAnimation(0, "right", true);
   };
   step(1.5f);
@@ -124,8 +125,8 @@ TEST_F(SkeletonState, CompletionIsDroppedWhenAListenerReplacedTheAnimationFirst)
 
 TEST_F(SkeletonState, ListenersMayChainAnimationsByCompletion) {
   // The digging game chains its three parts this way.
-  state.listener = [this, inner = state.listener](TrackEntry& e, TrackEvent type, const Event* ev,
-                                                  int n) {
+  state.listener = [this, inner = state.listener](TrackEntry& e, TrackEvent type,
+                                                  const SkeletonEvent* ev, int n) {
     inner(e, type, ev, n);
     if (type != TrackEvent::Complete) return;
     if (e.animation().name() == "once")

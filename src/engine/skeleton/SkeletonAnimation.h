@@ -18,7 +18,7 @@ class Skeleton;
 enum class MixBlend { Setup, First, Replace };
 
 // The easing of the stretch from one key to the next.
-struct Curve {
+struct KeyCurve {
   enum class Type : uint8_t { Linear, Stepped, Bezier };
   Type type = Type::Linear;
   float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1;
@@ -27,7 +27,7 @@ struct Curve {
   float apply(float percent) const;
 };
 
-class Timeline {
+class SkeletonTimeline {
  public:
   enum class Kind : uint8_t {
     Rotate,
@@ -40,7 +40,7 @@ class Timeline {
     Event
   };
 
-  virtual ~Timeline() = default;
+  virtual ~SkeletonTimeline() = default;
   // Poses the skeleton at `time` seconds into the animation. `mixingOut` is set while the
   // animation fades out under another one.
   virtual void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend,
@@ -56,7 +56,7 @@ class Timeline {
   float duration() const { return times_.empty() ? 0 : times_.back(); }
 
  protected:
-  Timeline(Kind kind, int target) : kind_(kind), target_(target) {}
+  SkeletonTimeline(Kind kind, int target) : kind_(kind), target_(target) {}
   // Index of the last key at or before `time`, -1 before the first.
   int frameAt(float time) const;
 
@@ -66,20 +66,21 @@ class Timeline {
 };
 
 // Keys of one to four numbers with a curve from each key to the next.
-class CurveTimeline : public Timeline {
+class CurveTimeline : public SkeletonTimeline {
  public:
   // Writes the interpolated key values at `time`; false before the first key.
   bool evaluate(float time, float* out) const;
   int valuesPerKey() const { return stride_; }
   // Appends a key; keys come in time order. `curve` eases the way to the next key.
-  void addKey(float time, const float* values, Curve curve);
+  void addKey(float time, const float* values, KeyCurve curve);
 
  protected:
-  CurveTimeline(Kind kind, int target, int stride) : Timeline(kind, target), stride_(stride) {}
+  CurveTimeline(Kind kind, int target, int stride)
+      : SkeletonTimeline(kind, target), stride_(stride) {}
   int stride_;
   bool wrapAngles_ = false;
   std::vector<float> values_;
-  std::vector<Curve> curves_;
+  std::vector<KeyCurve> curves_;
 };
 
 // Rotate keys add degrees to the setup rotation; translate and shear keys add to the setup
@@ -92,17 +93,17 @@ class BoneTimeline : public CurveTimeline {
 };
 
 // Slot colour keys, straight alpha.
-class ColorTimeline : public CurveTimeline {
+class SlotColorTimeline : public CurveTimeline {
  public:
-  explicit ColorTimeline(int slot) : CurveTimeline(Kind::Color, slot, 4) {}
+  explicit SlotColorTimeline(int slot) : CurveTimeline(Kind::Color, slot, 4) {}
   void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend,
              bool mixingOut) const override;
 };
 
 // Attachment names by key; an empty name hides the slot.
-class AttachmentTimeline : public Timeline {
+class SlotAttachmentTimeline : public SkeletonTimeline {
  public:
-  explicit AttachmentTimeline(int slot) : Timeline(Kind::Attachment, slot) {}
+  explicit SlotAttachmentTimeline(int slot) : SkeletonTimeline(Kind::Attachment, slot) {}
   void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend,
              bool mixingOut) const override;
   void addKey(float time, std::string name);
@@ -112,9 +113,9 @@ class AttachmentTimeline : public Timeline {
 };
 
 // Whole draw orders by key; an empty order means the setup order.
-class DrawOrderTimeline : public Timeline {
+class DrawOrderTimeline : public SkeletonTimeline {
  public:
-  DrawOrderTimeline() : Timeline(Kind::DrawOrder, 0) {}
+  DrawOrderTimeline() : SkeletonTimeline(Kind::DrawOrder, 0) {}
   void apply(Skeleton& skeleton, float time, float alpha, MixBlend blend,
              bool mixingOut) const override;
   // `order` lists slot indexes back to front; empty for the setup order.
@@ -124,12 +125,12 @@ class DrawOrderTimeline : public Timeline {
   std::vector<std::vector<int>> orders_;
 };
 
-class EventTimeline : public Timeline {
+class SkeletonEventTimeline : public SkeletonTimeline {
  public:
-  EventTimeline() : Timeline(Kind::Event, 0) {}
+  SkeletonEventTimeline() : SkeletonTimeline(Kind::Event, 0) {}
   void apply(Skeleton&, float, float, MixBlend, bool) const override {}
-  const std::vector<Event>& events() const { return events_; }
-  void addKey(Event event);
+  const std::vector<SkeletonEvent>& events() const { return events_; }
+  void addKey(SkeletonEvent event);
   // Calls f(event) for each key with after < time <= upTo, in order.
   template <class F>
   void forEachBetween(float after, float upTo, F&& f) const {
@@ -138,17 +139,18 @@ class EventTimeline : public Timeline {
   }
 
  private:
-  std::vector<Event> events_;
+  std::vector<SkeletonEvent> events_;
 };
 
-class Animation {
+class SkeletonAnimation {
  public:
-  Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines, float duration);
+  SkeletonAnimation(std::string name, std::vector<std::unique_ptr<SkeletonTimeline>> timelines,
+                    float duration);
 
   const std::string& name() const { return name_; }
   float duration() const { return duration_; }
-  const std::vector<std::unique_ptr<Timeline>>& timelines() const { return timelines_; }
-  const EventTimeline* eventTimeline() const { return events_; }
+  const std::vector<std::unique_ptr<SkeletonTimeline>>& timelines() const { return timelines_; }
+  const SkeletonEventTimeline* eventTimeline() const { return events_; }
   bool hasTimeline(uint32_t propertyId) const;
 
   // Poses the skeleton at `time` with every timeline, wrapping for a loop and holding the last
@@ -158,9 +160,9 @@ class Animation {
 
  private:
   std::string name_;
-  std::vector<std::unique_ptr<Timeline>> timelines_;
+  std::vector<std::unique_ptr<SkeletonTimeline>> timelines_;
   std::vector<uint32_t> propertyIds_;  // sorted
-  const EventTimeline* events_ = nullptr;
+  const SkeletonEventTimeline* events_ = nullptr;
   float duration_;
 };
 

@@ -84,23 +84,23 @@ struct AtlasRegion {
 };
 
 // A parsed atlas text with its pages loaded. It gives the pages back to the loader when it goes.
-class TextureAtlas {
+class SkeletonAtlas {
  public:
   // Parses atlas text from memory. Page pictures are looked up first in the registry, then through
   // `loader` (which may be null: pages then only have their size line). `dir` is prefixed to page
   // file names given to the loader. Returns null, with a logged reason, on malformed text.
-  static std::shared_ptr<TextureAtlas> parse(std::string_view text, const std::string& dir,
-                                             SkeletonTextureLoader* loader);
-  ~TextureAtlas();
-  TextureAtlas(const TextureAtlas&) = delete;
-  TextureAtlas& operator=(const TextureAtlas&) = delete;
+  static std::shared_ptr<SkeletonAtlas> parse(std::string_view text, const std::string& dir,
+                                              SkeletonTextureLoader* loader);
+  ~SkeletonAtlas();
+  SkeletonAtlas(const SkeletonAtlas&) = delete;
+  SkeletonAtlas& operator=(const SkeletonAtlas&) = delete;
 
   const AtlasRegion* findRegion(std::string_view name) const;
   const std::vector<AtlasPage>& pages() const { return pages_; }
   const std::vector<AtlasRegion>& regions() const { return regions_; }
 
  private:
-  TextureAtlas() = default;
+  SkeletonAtlas() = default;
   bool loadPages(const std::string& dir);
   void computeUVs();
 

@@ -1,4 +1,4 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,7 @@ float mix(float from, float to, float alpha) {
 
 }  // namespace
 
-float Curve::apply(float percent) const {
+float KeyCurve::apply(float percent) const {
   switch (type) {
     case Type::Linear:
       return percent;
@@ -55,7 +55,7 @@ float Curve::apply(float percent) const {
   return bezier(t, cy1, cy2);
 }
 
-int Timeline::frameAt(float time) const {
+int SkeletonTimeline::frameAt(float time) const {
   auto it = std::upper_bound(times_.begin(), times_.end(), time);
   return static_cast<int>(it - times_.begin()) - 1;
 }
@@ -79,13 +79,13 @@ bool CurveTimeline::evaluate(float time, float* out) const {
   return true;
 }
 
-void CurveTimeline::addKey(float time, const float* values, Curve curve) {
+void CurveTimeline::addKey(float time, const float* values, KeyCurve curve) {
   times_.push_back(time);
   values_.insert(values_.end(), values, values + stride_);
   curves_.push_back(curve);
 }
 
-void AttachmentTimeline::addKey(float time, std::string name) {
+void SlotAttachmentTimeline::addKey(float time, std::string name) {
   times_.push_back(time);
   names_.push_back(std::move(name));
 }
@@ -95,7 +95,7 @@ void DrawOrderTimeline::addKey(float time, std::vector<int> order) {
   orders_.push_back(std::move(order));
 }
 
-void EventTimeline::addKey(Event event) {
+void SkeletonEventTimeline::addKey(SkeletonEvent event) {
   times_.push_back(event.time);
   events_.push_back(std::move(event));
 }
@@ -150,7 +150,8 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend b
   }
 }
 
-void ColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend blend, bool) const {
+void SlotColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend blend,
+                              bool) const {
   Slot& slot = skeleton.slots()[target_];
   const Color4F& setup = slot.data().color;
   Color4F& c = slot.color;
@@ -172,8 +173,8 @@ void ColorTimeline::apply(Skeleton& skeleton, float time, float alpha, MixBlend 
        mix(from.a, key[3], alpha)};
 }
 
-void AttachmentTimeline::apply(Skeleton& skeleton, float time, float, MixBlend blend,
-                               bool mixingOut) const {
+void SlotAttachmentTimeline::apply(Skeleton& skeleton, float time, float, MixBlend blend,
+                                   bool mixingOut) const {
   Slot& slot = skeleton.slots()[target_];
   int frame = frameAt(time);
   const std::string* name = nullptr;
@@ -205,24 +206,25 @@ void DrawOrderTimeline::apply(Skeleton& skeleton, float time, float, MixBlend bl
   }
 }
 
-Animation::Animation(std::string name, std::vector<std::unique_ptr<Timeline>> timelines,
-                     float duration)
+SkeletonAnimation::SkeletonAnimation(std::string name,
+                                     std::vector<std::unique_ptr<SkeletonTimeline>> timelines,
+                                     float duration)
     : name_(std::move(name)), timelines_(std::move(timelines)), duration_(duration) {
   for (const auto& t : timelines_) {
-    if (t->kind() == Timeline::Kind::Event)
-      events_ = static_cast<const EventTimeline*>(t.get());
+    if (t->kind() == SkeletonTimeline::Kind::Event)
+      events_ = static_cast<const SkeletonEventTimeline*>(t.get());
     else
       propertyIds_.push_back(t->propertyId());
   }
   std::sort(propertyIds_.begin(), propertyIds_.end());
 }
 
-bool Animation::hasTimeline(uint32_t propertyId) const {
+bool SkeletonAnimation::hasTimeline(uint32_t propertyId) const {
   return std::binary_search(propertyIds_.begin(), propertyIds_.end(), propertyId);
 }
 
-void Animation::apply(Skeleton& skeleton, float time, bool loop, float alpha,
-                      MixBlend blend) const {
+void SkeletonAnimation::apply(Skeleton& skeleton, float time, bool loop, float alpha,
+                              MixBlend blend) const {
   if (loop && duration_ > 0)
     time = std::fmod(time, duration_);
   else if (!loop)

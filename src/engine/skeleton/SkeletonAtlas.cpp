@@ -1,4 +1,4 @@
-#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/SkeletonAtlas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,13 +93,13 @@ size_t SkeletonTextureRegistry::size() const {
   return entries_.size();
 }
 
-std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view text, const std::string& dir,
-                                                  SkeletonTextureLoader* loader) {
+std::shared_ptr<SkeletonAtlas> SkeletonAtlas::parse(std::string_view text, const std::string& dir,
+                                                    SkeletonTextureLoader* loader) {
   if (text.size() > kMaxAtlasText) {
     FE_LOGW(kTag, "atlas text too large (%zu bytes)", text.size());
     return nullptr;
   }
-  std::shared_ptr<TextureAtlas> atlas(new TextureAtlas());
+  std::shared_ptr<SkeletonAtlas> atlas(new SkeletonAtlas());
   atlas->loader_ = loader;
   AtlasPage* page = nullptr;
   AtlasRegion* region = nullptr;
@@ -226,7 +226,7 @@ std::shared_ptr<TextureAtlas> TextureAtlas::parse(std::string_view text, const s
   return atlas;
 }
 
-bool TextureAtlas::loadPages(const std::string& dir) {
+bool SkeletonAtlas::loadPages(const std::string& dir) {
   for (AtlasPage& page : pages_) {
     SkeletonTexture texture = SkeletonTextureRegistry::instance().get(page.name);
     if (texture.texture) {
@@ -248,7 +248,7 @@ bool TextureAtlas::loadPages(const std::string& dir) {
   return true;
 }
 
-void TextureAtlas::computeUVs() {
+void SkeletonAtlas::computeUVs() {
   for (AtlasRegion& r : regions_) {
     const AtlasPage& page = pages_[r.page];
     float w = page.width > 0 ? static_cast<float>(page.width) : 1.f;
@@ -262,7 +262,7 @@ void TextureAtlas::computeUVs() {
   }
 }
 
-TextureAtlas::~TextureAtlas() {
+SkeletonAtlas::~SkeletonAtlas() {
   for (AtlasPage& page : pages_) {
     if (!page.texture) continue;
     if (page.fromRegistry) {
@@ -273,7 +273,7 @@ TextureAtlas::~TextureAtlas() {
   }
 }
 
-const AtlasRegion* TextureAtlas::findRegion(std::string_view name) const {
+const AtlasRegion* SkeletonAtlas::findRegion(std::string_view name) const {
   for (const AtlasRegion& r : regions_) {
     if (r.name == name) return &r;
   }
