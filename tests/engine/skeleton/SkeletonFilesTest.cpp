@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonFixtures.h"
@@ -177,6 +178,23 @@ TEST(SkeletonFiles, MalformedFilesFailWithAReason) {
     EXPECT_FALSE(readSkeleton(c.json, atlas));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
+  }
+}
+
+TEST(SkeletonFiles, WorkersReadSideBySide) {
+  constexpr int kWorkers = 4;
+  std::shared_ptr<SkeletonData> read[kWorkers];
+  std::vector<std::thread> workers;
+  for (int i = 0; i < kWorkers; ++i) {
+    workers.emplace_back([&read, i] {
+      auto atlas = SkeletonAtlas::parse(kAtlas, "", nullptr);
+      read[i] = atlas && atlas->findRegion("tail") ? readSkeleton(test::kChainJson) : nullptr;
+    });
+  }
+  for (std::thread& t : workers) t.join();
+  for (const auto& data : read) {
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->bones.size(), 4u);
   }
 }
 

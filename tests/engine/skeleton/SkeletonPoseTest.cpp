@@ -140,3 +140,53 @@ TEST(SkeletonPose, BoundingBoxesAnswerPointTests) {
 
 }  // namespace
 }  // namespace fe
+
+namespace fe {
+namespace {
+
+// A triangle mesh on a bone at (10, 0), and a linked copy in skin "b" that shows another region.
+constexpr std::string_view kMeshAtlas =
+    "page.png\nsize: 100, 100\nred\n  xy: 0, 0\n  size: 50, 50\n"
+    "blue\n  xy: 50, 50\n  size: 50, 50\n";
+constexpr std::string_view kMeshJson = R"({
+  "bones": [{"name": "root"}, {"name": "body", "parent": "root", "x": 10}],
+  "slots": [{"name": "coat", "bone": "body", "attachment": "coat"}],
+  "skins": [
+    {"name": "default", "attachments": {"coat": {"coat": {"type": "mesh", "path": "red",
+      "uvs": [0, 0, 1, 0, 0, 1], "triangles": [0, 1, 2], "vertices": [0, 0, 50, 0, 0, 50], "hull": 3}}}},
+    {"name": "b", "attachments": {"coat": {"coat": {"type": "linkedmesh", "path": "blue",
+      "parent": "coat", "skin": "default"}}}}
+  ]
+})";
+
+TEST(SkeletonPose, MeshesAndLinkedMeshesMapTheirRegions) {
+  test::FakeTextureLoader loader(100, 100);
+  auto atlas = SkeletonAtlas::parse(kMeshAtlas, "", &loader);
+  auto data = readSkeleton(kMeshJson, atlas);
+  ASSERT_TRUE(data);
+  Skeleton skeleton(data);
+  skeleton.updateWorldTransform();
+  SkeletonBatch batch;
+  struct Case {
+    const char* skin;
+    Vec2 firstUV, lastUV;
+  };
+  const Case cases[] = {{"default", {0, 0}, {0, 0.5f}}, {"b", {0.5f, 0.5f}, {0.5f, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    skeleton.setSkin(c.skin);
+    batch.build(skeleton);
+    ASSERT_EQ(batch.vertices().size(), 3u);
+    EXPECT_EQ(batch.indices(), (std::vector<uint16_t>{0, 1, 2}));
+    EXPECT_EQ(batch.runs()[0].texture, atlas->pages()[0].texture);
+    EXPECT_NEAR(batch.vertices()[0].uv.x, c.firstUV.x, kEps);
+    EXPECT_NEAR(batch.vertices()[0].uv.y, c.firstUV.y, kEps);
+    EXPECT_NEAR(batch.vertices()[2].uv.x, c.lastUV.x, kEps);
+    EXPECT_NEAR(batch.vertices()[2].uv.y, c.lastUV.y, kEps);
+    EXPECT_NEAR(batch.vertices()[1].position.x, 60, kEps);
+    EXPECT_NEAR(batch.vertices()[2].position.y, 50, kEps);
+  }
+}
+
+}  // namespace
+}  // namespace fe
