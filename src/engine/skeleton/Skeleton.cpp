@@ -18,9 +18,17 @@ void Bone::setToSetupPose() {
 
 void Bone::updateWorldTransform(const Skeleton& skeleton) {
   float rx = degreesToRadians(rotation + shearX);
-  float ry = degreesToRadians(rotation + 90 + shearY);
-  float la = std::cos(rx) * scaleX, lb = std::cos(ry) * scaleY;
-  float lc = std::sin(rx) * scaleX, ld = std::sin(ry) * scaleY;
+  float cosX = std::cos(rx), sinX = std::sin(rx);
+  float la = cosX * scaleX, lc = sinX * scaleX, lb, ld;
+  if (shearX == shearY) {
+    // Unsheared, the y axis is the x axis turned a quarter: exact and two calls cheaper.
+    lb = -sinX * scaleY;
+    ld = cosX * scaleY;
+  } else {
+    float ry = degreesToRadians(rotation + 90 + shearY);
+    lb = std::cos(ry) * scaleY;
+    ld = std::sin(ry) * scaleY;
+  }
   float sx = skeleton.scaleX, sy = skeleton.scaleY;
   if (!parent_) {
     a = la * sx, b = lb * sx, c = lc * sy, d = ld * sy;

@@ -190,3 +190,24 @@ TEST(SkeletonPose, MeshesAndLinkedMeshesMapTheirRegions) {
 
 }  // namespace
 }  // namespace fe
+
+namespace fe {
+namespace {
+
+TEST(SkeletonPose, ShearTurnsOneAxisOnly) {
+  // shearY -90 lays the y axis onto the x axis; shearX 90 stands the x axis up onto the y axis.
+  auto data = readSkeleton(R"({"bones": [{"name": "root"},
+    {"name": "a", "parent": "root", "shearY": -90, "scaleY": 2},
+    {"name": "b", "parent": "root", "shearX": 90}]})");
+  ASSERT_TRUE(data);
+  Skeleton skeleton(data);
+  Vec2 a = skeleton.findBone("a")->localToWorld({0, 1});
+  Vec2 b = skeleton.findBone("b")->localToWorld({1, 1});
+  EXPECT_NEAR(a.x, 2, kEps);
+  EXPECT_NEAR(a.y, 0, kEps);
+  EXPECT_NEAR(b.x, 0, kEps);
+  EXPECT_NEAR(b.y, 2, kEps);
+}
+
+}  // namespace
+}  // namespace fe
