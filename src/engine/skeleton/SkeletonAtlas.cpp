@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/files/FileUtils.h"
 
 namespace fe {
 
@@ -223,6 +224,17 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::parse(std::string_view text, const
   }
   if (!atlas->loadPages(dir)) return nullptr;
   atlas->computeUVs();
+  return atlas;
+}
+
+std::shared_ptr<SkeletonAtlas> SkeletonAtlas::load(const std::string& file,
+                                                   SkeletonTextureLoader* loader) {
+  std::vector<uint8_t> text;
+  if (!FileUtils::instance().readFile(file, text)) return nullptr;
+  size_t slash = file.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : file.substr(0, slash);
+  auto atlas = parse({reinterpret_cast<const char*>(text.data()), text.size()}, dir, loader);
+  if (!atlas) FE_LOGW(kTag, "atlas '%s' is malformed", file.c_str());
   return atlas;
 }
 

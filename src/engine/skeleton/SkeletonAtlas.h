@@ -91,6 +91,10 @@ class SkeletonAtlas {
   // file names given to the loader. Returns null, with a logged reason, on malformed text.
   static std::shared_ptr<SkeletonAtlas> parse(std::string_view text, const std::string& dir,
                                               SkeletonTextureLoader* loader);
+  // Reads an atlas file through the search paths; page files are named relative to its folder.
+  // Safe on a worker, like the loader must be.
+  static std::shared_ptr<SkeletonAtlas> load(const std::string& file,
+                                             SkeletonTextureLoader* loader);
   ~SkeletonAtlas();
   SkeletonAtlas(const SkeletonAtlas&) = delete;
   SkeletonAtlas& operator=(const SkeletonAtlas&) = delete;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace fe {
@@ -655,6 +656,17 @@ std::shared_ptr<SkeletonData> SkeletonJsonReader::read(std::string_view json,
                                                        float scale) {
   Reader reader(std::move(atlas), scale);
   return reader.read(json);
+}
+
+std::shared_ptr<SkeletonData> SkeletonJsonReader::readFile(const std::string& file,
+                                                           std::shared_ptr<SkeletonAtlas> atlas,
+                                                           float scale) {
+  std::vector<uint8_t> json;
+  if (!FileUtils::instance().readFile(file, json)) return nullptr;
+  auto data =
+      read({reinterpret_cast<const char*>(json.data()), json.size()}, std::move(atlas), scale);
+  if (!data) FE_LOGW(kTag, "skeleton '%s' is malformed", file.c_str());
+  return data;
 }
 
 }  // namespace fe

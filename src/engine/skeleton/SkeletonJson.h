@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/skeleton/SkeletonData.h"
@@ -15,6 +16,10 @@ class SkeletonJsonReader {
   // reason for a malformed or unsupported file.
   static std::shared_ptr<SkeletonData> read(std::string_view json,
                                             std::shared_ptr<SkeletonAtlas> atlas, float scale = 1);
+  // Reads a skeleton file through the search paths.
+  static std::shared_ptr<SkeletonData> readFile(const std::string& file,
+                                                std::shared_ptr<SkeletonAtlas> atlas,
+                                                float scale = 1);
 };
 
 }  // namespace fe

@@ -3,6 +3,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/TempFolder.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonFixtures.h"
 
@@ -179,6 +180,23 @@ TEST(SkeletonFiles, MalformedFilesFailWithAReason) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(c.reason), std::string::npos) << log.lines[0];
   }
+}
+
+TEST(SkeletonFiles, ReadsAPairOfFilesNamingPagesBesideTheAtlas) {
+  test::TempFolder folder;
+  std::string atlasFile =
+      folder.write("dog01.atlas", "dog01.png\nplate\n  size: 20, 10\nglove\n  size: 4, 2\n");
+  std::string jsonFile = folder.write("dog01.json", std::string(test::kChainJson));
+  FakeTextureLoader loader(64, 64);
+  auto atlas = SkeletonAtlas::load(atlasFile, &loader);
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(loader.loaded, std::vector<std::string>{folder / "dog01.png"});
+  auto data = SkeletonJsonReader::readFile(jsonFile, atlas);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->atlas, atlas);
+  LogCapture log;
+  EXPECT_FALSE(SkeletonJsonReader::readFile(folder / "missing.json", atlas));
+  EXPECT_FALSE(log.lines.empty());
 }
 
 TEST(SkeletonFiles, WorkersReadSideBySide) {
