@@ -37,7 +37,8 @@ float getFloat(const Value& o, const char* key, float fallback) {
 
 int getInt(const Value& o, const char* key, int fallback) {
   const Value* v = member(o, key);
-  return v && v->IsNumber() ? static_cast<int>(v->GetDouble()) : fallback;
+  if (!v || !v->IsNumber()) return fallback;
+  return static_cast<int>(std::clamp(v->GetDouble(), -1e9, 1e9));
 }
 
 const char* getString(const Value& o, const char* key, const char* fallback) {

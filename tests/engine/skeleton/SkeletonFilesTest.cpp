@@ -169,6 +169,12 @@ TEST(SkeletonFiles, MalformedFilesFailWithAReason) {
            R"(, "animations": {"a": {"bones": {"head": {"rotate": [{"time": 1}, {"time": 0.5}]}}}})"),
        "out of time order"},
       {"truncated", std::string(test::kChainJson.substr(0, 200)), "JSON error"},
+      {"nested too deep for a recursive reader",
+       std::string(200000, '[') + std::string(200000, ']'), "not an object"},
+      {"absurd draw order offset",
+       skeletonWith(
+           R"(, "animations": {"a": {"drawOrder": [{"offsets": [{"slot": "face", "offset": 1e300}]}]}})"),
+       "offset out of range"},
   };
   FakeTextureLoader loader(64, 64);
   auto atlas = SkeletonAtlas::parse("page.png\nother\n  size: 4, 4\n", "", &loader);
