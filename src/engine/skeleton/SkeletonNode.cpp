@@ -1,5 +1,9 @@
 #include "engine/skeleton/SkeletonNode.h"
 
+#include "engine/render/RenderCommand.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+
 namespace fe {
 
 SkeletonNode* SkeletonNode::createWithData(std::shared_ptr<const SkeletonData> data) {
@@ -29,6 +33,36 @@ Rect SkeletonNode::getBoundingBox() const {
 const SkeletonBatch& SkeletonNode::buildBatch() {
   batch_.build(*skeleton_, Color4F(getDisplayedColor(), getDisplayedOpacity() / 255.f));
   return batch_;
+}
+
+void SkeletonNode::draw(Renderer* renderer, const Mat4& transform, uint32_t) {
+  const SkeletonBatch& batch = buildBatch();
+  if (batch.runs().empty()) return;
+  vertices_.resize(batch.vertices().size());
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    const SkeletonVertex& from = batch.vertices()[i];
+    Vertex& to = vertices_[i];
+    Vec2 p = transformPoint(transform, from.position);
+    to.x = p.x;
+    to.y = p.y;
+    to.z = 0;
+    to.setColor(from.color);
+    to.u = from.uv.x;
+    to.v = from.uv.y;
+  }
+  for (const SkeletonBatchRun& run : batch.runs()) {
+    TrianglesCommand command;
+    command.globalZ = globalZOrder_;
+    // Pages hold engine textures, or whatever a test's loader gave (drawn untextured).
+    command.texture = dynamic_cast<Texture2D*>(run.texture);
+    command.programState = programState_.get();
+    command.blend = run.blendFunc;
+    command.vertices = vertices_.data() + run.firstVertex;
+    command.vertexCount = run.vertexCount;
+    command.indices = batch.indices().data() + run.firstIndex;
+    command.indexCount = run.indexCount;
+    renderer->addCommand(command);
+  }
 }
 
 }  // namespace fe

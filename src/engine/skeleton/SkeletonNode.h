@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -26,6 +28,9 @@ class SkeletonNode : public Node {
   // Advances the tracks by dt and poses the skeleton; update(0) poses at once, also off-scene.
   void update(float dt) override;
   Rect getBoundingBox() const override;
+  // Queues the visible slots in draw order as batched triangles, one command per run of slots
+  // sharing a page and a blend mode.
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
   // The shortcuts game code uses most.
   TrackEntry* setAnimation(int track, std::string_view name, bool loop) {
@@ -59,6 +64,7 @@ class SkeletonNode : public Node {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   SkeletonBatch batch_;
+  std::vector<Vertex> vertices_;  // the batch in the target's space, reused every frame
 };
 
 }  // namespace fe
