@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include "engine/TempFolder.h"
+
+#include "engine/files/FileUtils.h"
 #include "engine/image/Image.h"
 #include "engine/text/Ink.h"
 #include "engine/text/Label.h"
@@ -108,6 +111,32 @@ TEST_F(BitmapLabels, MissingOrDamagedFontGivesNullAndNamesTheFile) {
   EXPECT_FALSE(l->setBMFontFilePath("fonts/absent.fnt"));
   l->setString("AB");
   EXPECT_EQ(l->getContentSize(), Size());
+}
+
+TEST_F(BitmapLabels, TheGamesFontsDrawTheirDigits) {
+  const char* assets = std::getenv("FENNORY_ASSETS");
+  if (!assets || !FileUtils::instance().isFileExist(std::string(assets) + "/fonts/num.fnt")) {
+    GTEST_SKIP() << "no built assets";
+  }
+  FileUtils::instance().addSearchPath(assets, true);
+  Label::setSystemFontFile("fonts/system.ttf");
+  Label* labels[] = {Label::createWithBMFont("fonts/num.fnt", "+1"),
+                     Label::createWithBMFont("fonts/priceFont.fnt", "99"),
+                     Label::createWithSystemFont("3/3", "", 30)};
+  float y = 100;
+  for (Label* l : labels) {
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getQuadCount(), 2u + (l->isSystemFont() ? 1 : 0));
+    l->setAnchorPoint(Vec2());
+    l->setPosition(100, y);
+    scene->addChild(l);
+    y += 100;
+  }
+  drawFrame();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(inkIn(100, 100 + 100 * i, 200, 90).count, 100);
+  }
 }
 
 }  // namespace
