@@ -118,6 +118,13 @@ bool Label::loadTrueType(const std::string& file, float size, int outline) {
 }
 
 bool Label::setTTFConfig(const TTFConfig& config) {
+  if (config.fontFilePath.empty()) {
+    // Scene files set a size and an outline on labels that name no font: the system font's.
+    ttfConfig_.outlineSize = config.outlineSize;
+    systemFontSize_ = config.fontSize;
+    setSystemFontName(kind_ == Kind::System ? systemFontName_ : std::string());
+    return atlas_ != nullptr;
+  }
   kind_ = Kind::TrueType;
   ttfConfig_ = config;
   bool ok = loadTrueType(config.fontFilePath, config.fontSize, config.outlineSize);

@@ -66,7 +66,8 @@ class Label : public Node {
   bool init() override;
 
   // --- Font ---
-  // False (and nothing drawn) when the font cannot be opened.
+  // False (and nothing drawn) when the font cannot be opened. A configuration without a file
+  // sets the system font's size and outline.
   virtual bool setTTFConfig(const TTFConfig& config);
   const TTFConfig& getTTFConfig() const { return ttfConfig_; }
   virtual bool setBMFontFilePath(const std::string& fntFile, const Vec2& imageOffset = Vec2());

@@ -234,6 +234,18 @@ TEST_F(Labels, MissingOrDamagedFontLogsItsNameAndStaysEmpty) {
   }
 }
 
+TEST_F(Labels, AConfigurationWithoutAFileSizesTheSystemFont) {
+  Label* l = Label::create();
+  l->setString("Hi");
+  float small = l->getContentSize().height;
+  TTFConfig config = l->getTTFConfig();
+  config.fontSize = 40;
+  EXPECT_TRUE(l->setTTFConfig(config));
+  EXPECT_TRUE(l->isSystemFont());
+  EXPECT_EQ(l->getSystemFontSize(), 40);
+  EXPECT_GT(l->getContentSize().height, small * 2);
+}
+
 TEST_F(Labels, SameSizeAndFontShareOneAtlas) {
   size_t before = FontAtlasCache::size();
   Label* a = Label::createWithTTF("abc", kFont, 21);
