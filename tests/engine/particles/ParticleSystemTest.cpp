@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -152,6 +153,42 @@ TEST_F(Particles, TheSameSeedGivesTheSameParticles) {
   EXPECT_FALSE(a.empty());
   EXPECT_EQ(a, b);
   EXPECT_NE(a, c);
+}
+
+TEST_F(Particles, RadiusModeCirclesInwardsFromMaxToMinRadius) {
+  ValueMap map = stillParticles();
+  map["emitterType"] = 1;
+  map["maxParticles"] = 1;
+  map["angle"] = 0.0;
+  map["maxRadius"] = 100.0;
+  map["minRadius"] = 20.0;
+  map["rotatePerSecond"] = 90.0;
+  ParticleSystem* s = make(map);
+  ASSERT_EQ(s->getEmitterMode(), ParticleSystem::Mode::RADIUS);
+  s->setEmissionRate(100);
+  run(s, 61);  // the particle is one second old: half its life
+  ASSERT_EQ(s->getParticleCount(), 1);
+  Vec2 p = s->getParticles()[0].pos;
+  float age = 61 * kDt, angle = degreesToRadians(90 * age);
+  EXPECT_NEAR(p.length(), 100 - 40 * age, 0.01);
+  EXPECT_NEAR(p.x, -std::cos(angle) * p.length(), 0.01);
+  EXPECT_NEAR(p.y, -std::sin(angle) * p.length(), 0.01);
+}
+
+TEST_F(Particles, SpeedAndGravityMoveParticles) {
+  ValueMap map = stillParticles();
+  map["maxParticles"] = 1;
+  map["speed"] = 60.0;
+  map["angle"] = 0.0;
+  map["gravityy"] = -120.0;
+  ParticleSystem* s = make(map);
+  s->setEmissionRate(100);
+  run(s, 60);
+  ASSERT_EQ(s->getParticleCount(), 1);
+  // Semi-implicit steps of x' = 60, y'' = -120 over one second.
+  Vec2 p = s->getParticles()[0].pos;
+  EXPECT_NEAR(p.x, 60, 0.01);
+  EXPECT_NEAR(p.y, -120 * (60 * 61 / 2.0) / 3600, 0.05);
 }
 
 TEST_F(Particles, AStoppedSystemRestarts) {
