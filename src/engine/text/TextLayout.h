@@ -26,7 +26,7 @@ struct TextMetrics {
   float letterSpacing = 0;
 };
 
-// Breaks text into lines: at every "\n", and, with a positive `maxWidth`, where the next piece
+// Breaks text into lines: at every "\n", and, with a positive `maxWidth`, where the next word
 // would pass it. Latin text breaks between words (the spaces at a break are dropped); a word
 // wider than a whole line breaks between characters. Chinese and Korean characters break
 // anywhere, and so does everything when `breakAnywhere` is set.
