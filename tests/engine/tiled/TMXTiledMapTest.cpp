@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/files/Base64.h"
 #include "engine/image/Image.h"
 #include "engine/tiled/TMXTiledMap.h"
-#include "engine/TempFolder.h"
 #include "support/DrawingTest.h"
 
 namespace fe {
@@ -54,7 +54,8 @@ std::vector<uint8_t> deflate(const std::vector<uint8_t>& in) {
 
 std::string csv(const std::vector<uint32_t>& ids) {
   std::string s = "\n";
-  for (size_t i = 0; i < ids.size(); ++i) s += std::to_string(ids[i]) + (i + 1 < ids.size() ? "," : "\n");
+  for (size_t i = 0; i < ids.size(); ++i)
+    s += std::to_string(ids[i]) + (i + 1 < ids.size() ? "," : "\n");
   return s;
 }
 
@@ -62,7 +63,8 @@ std::string csv(const std::vector<uint32_t>& ids) {
 const char* kTilesetBody = R"(<image source="tiles.png" width="16" height="16"/>)";
 
 std::string inlineTileset() {
-  return std::string(R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2">)") +
+  return std::string(
+             R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2">)") +
          kTilesetBody + "</tileset>";
 }
 
@@ -112,9 +114,11 @@ TEST_F(TiledMap, EveryEncodingGivesTheSameTiles) {
   };
   std::string external = R"(<tileset firstgid="1" source="sets/tiles.tsx"/>)";
   FileUtils::instance().createDirectory(folder / "sets");
-  folder.write("sets/tiles.tsx",
-               std::string(R"(<?xml version="1.0"?><tileset name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2">)") +
-                   R"(<image source="../tiles.png" width="16" height="16"/></tileset>)");
+  folder.write(
+      "sets/tiles.tsx",
+      std::string(
+          R"(<?xml version="1.0"?><tileset name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2">)") +
+          R"(<image source="../tiles.png" width="16" height="16"/></tileset>)");
   std::string xmlTiles = "<data>";
   for (uint32_t id : kIds) xmlTiles += "<tile gid=\"" + std::to_string(id) + "\"/>";
   xmlTiles += "</data>";
@@ -123,8 +127,8 @@ TEST_F(TiledMap, EveryEncodingGivesTheSameTiles) {
       {"base64", inlineTileset(),
        R"(<data encoding="base64">)" + base64Encode(littleEndian(kIds)) + "</data>"},
       {"base64 zlib", inlineTileset(),
-       R"(<data encoding="base64" compression="zlib">)" + base64Encode(deflate(littleEndian(kIds))) +
-           "</data>"},
+       R"(<data encoding="base64" compression="zlib">)" +
+           base64Encode(deflate(littleEndian(kIds))) + "</data>"},
       {"xml tiles", inlineTileset(), xmlTiles},
       {"external tile set", external, R"(<data encoding="csv">)" + csv(kIds) + "</data>"},
   };
@@ -158,14 +162,16 @@ TEST_F(TiledMap, DrawsEachTileInItsCellFromTheTopLeft) {
   scene->addChild(map);
   drawFrame();
   // The top row of the file is the upper row on screen: y 132 to 164.
-  auto cell = [&](int x, int y, int dx) { return pixel(100 + x * 32 + dx, 100 + (1 - y) * 32 + 16); };
+  auto cell = [&](int x, int y, int dx) {
+    return pixel(100 + x * 32 + dx, 100 + (1 - y) * 32 + 16);
+  };
   EXPECT_COLOR_NEAR(cell(0, 0, 16), kRed, 0);
   EXPECT_COLOR_NEAR(cell(1, 0, 4), kGreen, 0);   // tile 2: green left half
   EXPECT_COLOR_NEAR(cell(1, 0, 28), kBlack, 0);  // and black right half
   EXPECT_COLOR_NEAR(cell(2, 0, 16), kBlack, 0);  // empty
   EXPECT_COLOR_NEAR(cell(0, 1, 16), kBlue, 0);
   EXPECT_COLOR_NEAR(cell(1, 1, 16), kYellow, 0);
-  EXPECT_COLOR_NEAR(cell(2, 1, 4), kBlack, 0);   // tile 2 mirrored: black on the left
+  EXPECT_COLOR_NEAR(cell(2, 1, 4), kBlack, 0);  // tile 2 mirrored: black on the left
   EXPECT_COLOR_NEAR(cell(2, 1, 28), kGreen, 0);
 }
 
@@ -184,18 +190,22 @@ TEST_F(TiledMap, MalformedFilesLogAndGiveNull) {
       {"too many ids", mapXML(set, data("1,2,3,4,1,2,3"))},
       {"damaged csv", mapXML(set, data("1,x,3,4,1,2"))},
       {"damaged base64", mapXML(set, R"(<data encoding="base64">AQ*A</data>)")},
-      {"short base64", mapXML(set, R"(<data encoding="base64">)" + base64Encode({1, 0, 0, 0}) + "</data>")},
+      {"short base64",
+       mapXML(set, R"(<data encoding="base64">)" + base64Encode({1, 0, 0, 0}) + "</data>")},
       {"damaged zlib", mapXML(set, R"(<data encoding="base64" compression="zlib">)" +
                                        base64Encode(littleEndian(kIds)) + "</data>")},
       {"zstd", mapXML(set, R"(<data encoding="base64" compression="zstd">AAAA</data>)")},
       {"absurd width", mapXML(set, data(csv(kIds)), "orthogonal", 100000)},
-      {"missing tile set file", mapXML(R"(<tileset firstgid="1" source="nowhere.tsx"/>)", data(csv(kIds)))},
+      {"missing tile set file",
+       mapXML(R"(<tileset firstgid="1" source="nowhere.tsx"/>)", data(csv(kIds)))},
       {"missing picture",
-       mapXML(R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8"><image source="none.png" width="16" height="16"/></tileset>)",
-              data(csv(kIds)))},
+       mapXML(
+           R"(<tileset firstgid="1" name="t" tilewidth="8" tileheight="8"><image source="none.png" width="16" height="16"/></tileset>)",
+           data(csv(kIds)))},
       {"zero tile size",
-       mapXML(R"(<tileset firstgid="1" name="t" tilewidth="0" tileheight="8"><image source="tiles.png" width="16" height="16"/></tileset>)",
-              data(csv(kIds)))},
+       mapXML(
+           R"(<tileset firstgid="1" name="t" tilewidth="0" tileheight="8"><image source="tiles.png" width="16" height="16"/></tileset>)",
+           data(csv(kIds)))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
