@@ -3,11 +3,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/sprite/Scale9Sprite.h"
 #include "widgets/sprite/QMSprite.h"
-
-namespace fe {
-class Scale9Sprite;
-}
 
 // A sprite widget that shows its picture through a nine-slice sprite in its protected node: the
 // picture fills the view's content size, cut by cap insets or stretched whole, and the view can
