@@ -52,10 +52,13 @@ class Sprite(Node):
 
 
 class Skeleton(Node):
-    ctype = "SkeletonNodeObjectData"
+    """A skeleton node: the reader takes "JsonFile" and finds the atlas beside it (.json -> .atlas);
+    it plays and loops by default."""
+    ctype = "ZQSpineObjectData"
 
-    def __init__(self, name, file, x=0, y=0, animation="aniIdle", **kw):
-        super().__init__(name, x, y, FileData={"Type": "Normal", "Path": file}, Animation=animation, **kw)
+    def __init__(self, name, file, x=0, y=0, animation="aniIdle", skin="", loop=True, **kw):
+        super().__init__(name, x, y, JsonFile={"Type": "Normal", "Path": file}, Skin=skin, Animation=animation,
+                         AutoPlay=bool(animation), Loop=loop, **kw)
 
 
 class Layer(Node):
