@@ -9,6 +9,15 @@
 // A stage with the picture folder on the search path and the log read back: scene files are
 // written there as small JSON texts.
 class SceneFiles : public PictureStage {
+ public:
+  // A 2.x document around a root layer's children and the scene content's other members.
+  static std::string scene2x(const std::string& children, const std::string& more = "") {
+    return R"({"Content":{"Content":{)" + more + (more.empty() ? "" : ",") +
+           R"("ObjectData":{"Name":"root","ctype":"LayerObjectData","Size":{"X":400,"Y":300},
+              "Children":[)" +
+           children + "]}}}}";
+  }
+
  protected:
   void SetUp() override {
     PictureStage::SetUp();
@@ -31,13 +40,5 @@ class SceneFiles : public PictureStage {
     }
     return false;
   }
-  // A 2.x document around a root layer's children and the scene content's other members.
-  static std::string scene2x(const std::string& children, const std::string& more = "") {
-    return R"({"Content":{"Content":{)" + more + (more.empty() ? "" : ",") +
-           R"("ObjectData":{"Name":"root","ctype":"LayerObjectData","Size":{"X":400,"Y":300},
-              "Children":[)" +
-           children + "]}}}}";
-  }
-
   std::vector<std::string> log;  // written on the engine thread and the workers alike
 };
