@@ -9,7 +9,8 @@ namespace {
 // Node "mover" (tag 3) runs range "a" from (10, 10) to (40, 10) and fades in it; range "b"
 // takes it from (0, 0) to (60, 0). Node "grow" (tag 4) has one scale key without "X".
 std::string animated(float speed = 1) {
-  std::string more = R"("Animation":{"Duration":60,"Speed":)" + std::to_string(speed) + R"(,"Timelines":[
+  std::string more =
+      R"("Animation":{"Duration":60,"Speed":)" + std::to_string(speed) + R"(,"Timelines":[
       {"ActionTag":3,"Property":"Position","Frames":[
         {"FrameIndex":0,"X":10,"Y":10},{"FrameIndex":30,"X":40,"Y":10},
         {"FrameIndex":40,"X":0,"Y":0},{"FrameIndex":60,"X":60,"Y":0}]},
@@ -45,8 +46,8 @@ TEST_F(Timelines, ARangePlaysOnceWithItsTracksAndCallsItsLastFrameOnce) {
   QMLayerJson* layer = load(animated());
   fe::Node* mover = layer->getSubNode("mover");
   QMActionTimeline* seen = nullptr;
-  QMActionTimeline* copy = layer->playAnimationFramesOnly(
-      "b", true, false, nullptr, [&](QMActionTimeline* t) { seen = t; });
+  QMActionTimeline* copy = layer->playAnimationFramesOnly("b", true, false, nullptr,
+                                                          [&](QMActionTimeline* t) { seen = t; });
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(seen, copy);  // told at once, before any frame
   EXPECT_NE(copy, layer->getActionTimeline());
@@ -122,9 +123,9 @@ TEST_F(Timelines, Durations) {
 }
 
 TEST_F(Timelines, AFileWithoutDurationHasNoTimeline) {
-  QMLayerJson* layer =
-      load(scene2x(R"({"Name":"x","ctype":"SpriteObjectData","ActionTag":3})",
-                   R"("Animation":{"Duration":0,"Timelines":[]},"AnimationList":[{"Name":"a","StartIndex":0,"EndIndex":10}])"));
+  QMLayerJson* layer = load(scene2x(
+      R"({"Name":"x","ctype":"SpriteObjectData","ActionTag":3})",
+      R"("Animation":{"Duration":0,"Timelines":[]},"AnimationList":[{"Name":"a","StartIndex":0,"EndIndex":10}])"));
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->getActionTimeline(), nullptr);
   EXPECT_EQ(layer->playAllAnimation(true), nullptr);

@@ -155,7 +155,10 @@ TEST_F(Reader2x, BrokenFilesGiveNullWithALogLine) {
       {R"({"Content":{"Content":{"ObjectData":7}}})", "no node tree"},
   };
   for (const auto& c : cases) {
-    log.clear();
+    {
+      std::lock_guard lock(logMutex);
+      log.clear();
+    }
     EXPECT_EQ(QMLayerJson::create(writeFile("bad.json", c.text)), nullptr) << c.why;
     EXPECT_TRUE(logged("bad.json")) << c.why;
   }

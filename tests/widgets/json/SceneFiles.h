@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class SceneFiles : public PictureStage {
   void SetUp() override {
     PictureStage::SetUp();
     fe::setLogSink([this](fe::LogLevel, const std::string&, const std::string& message) {
+      std::lock_guard lock(logMutex);
       log.push_back(message);
     });
   }
@@ -34,11 +36,13 @@ class SceneFiles : public PictureStage {
     folder.write(name, text);
     return name;
   }
-  bool logged(const std::string& part) const {
+  bool logged(const std::string& part) {
+    std::lock_guard lock(logMutex);
     for (const auto& line : log) {
       if (line.find(part) != std::string::npos) return true;
     }
     return false;
   }
+  std::mutex logMutex;
   std::vector<std::string> log;  // written on the engine thread and the workers alike
 };
