@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
-#include "engine/sprite/Sprite.h"
 #include "widgets/json/QMActionTimeline.h"
 #include "widgets/json/QMLayerJson1x.h"
 #include "widgets/json/QMLayerJson2x.h"
+#include "widgets/sprite/QMSprite.h"
 
 namespace {
 
@@ -49,7 +49,8 @@ QMLayerJson* QMLayerJson::create(const std::string& file) {
 
 std::string QMLayerJson::readJsonFileData(const std::string& file) {
   fe::FileUtils& files = fe::FileUtils::instance();
-  return files.getStringFromFile(files.fullPathForFilename(file));
+  std::string full = files.fullPathForFilename(file);
+  return full.empty() ? std::string() : files.getStringFromFile(full);
 }
 
 std::unique_ptr<QMJson::Document> QMLayerJson::readJsonFromFile(const std::string& file,
@@ -201,9 +202,9 @@ fe::Node* QMLayerJson::createJsonNodeByType(const std::string& name, int type,
                                             bool horizontal) {
   switch (type) {
     case kJsonLayer:
-      return fe::Layer::create();
+      return QMLayer::create();
     case kJsonSprite:
-      return fe::Sprite::create();
+      return QMSprite::create();
     case kJsonButton:
     case kJsonLabel:
     case kJsonBMFont:

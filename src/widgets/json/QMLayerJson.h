@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/scene/Scene.h"
 #include "widgets/base/QMBase.h"
 #include "widgets/json/QMJson.h"
 #include "widgets/json/QMJsonNodeType.h"
+#include "widgets/layer/QMLayer.h"
 
 class QMActionTimeline;
 
@@ -20,7 +20,7 @@ class QMActionTimeline;
 // The registry observes its nodes (the scene graph owns them): a node that has been freed looks
 // up as null. Keys may repeat; every look-up takes the first entry with the key. The layer
 // itself is never registered.
-class QMLayerJson : public fe::Layer {
+class QMLayerJson : public QMLayer {
  public:
   using TimelineCallback = std::function<void(QMActionTimeline*)>;
 

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "widgets/sprite/QMSprite.h"
 #include "widgets/utils/QMUtilsFiles.h"
 
 using QMJson::Item;
@@ -94,7 +95,7 @@ std::string QMLayerJson1x::getJsonOptionsPath(const Item* options, const char* k
 }
 
 bool QMLayerJson1x::initFromJson(const Item* tree, const std::string& file) {
-  if (!fe::Layer::init()) return false;
+  if (!QMLayer::init()) return false;
   QMLayerJson::initFromJson(tree, file);
   animations_.clear();
   const Item* widgetTree = QMJson::child(tree, "widgetTree");
@@ -188,6 +189,8 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
       if (sprite && !picture.empty()) {
         if (sheetsLoaded_) {
           sprite->initWithSpriteFrameName(picture);
+        } else if (auto* widget = dynamic_cast<QMSprite*>(sprite)) {
+          widget->initWithFile(picture, true);
         } else {
           sprite->initWithFile(picture);
         }
@@ -204,6 +207,11 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
     }
     case kJsonLayer:
       node->setContentSize(size);
+      if (QMJson::getBool(o, "clipAble", false)) {
+        if (auto* layer = dynamic_cast<QMLayer*>(node)) {
+          layer->setClipArea(fe::Rect(0, 0, size.width, size.height), false);
+        }
+      }
       break;
     case kJsonScrollView:
     case kJsonListView:

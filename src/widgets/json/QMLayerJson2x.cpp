@@ -8,6 +8,7 @@
 #include "engine/sprite/Scale9Sprite.h"
 #include "engine/sprite/Sprite.h"
 #include "widgets/json/QMActionTimeline.h"
+#include "widgets/sprite/QMSprite.h"
 #include "widgets/utils/QMUtilsText.h"
 
 using QMJson::Item;
@@ -25,7 +26,8 @@ std::string pathOf(const Item* object, const char* name) {
 
 // Where a layer's background pictures go.
 fe::Node* backgroundParent(fe::Node* layer) {
-  return layer;
+  auto* widget = dynamic_cast<QMLayer*>(layer);
+  return widget ? widget->getProtectedNode() : layer;
 }
 
 // Reading a tree pushes its file here for the time it takes (engine thread only).
@@ -73,7 +75,7 @@ bool QMLayerJson2x::initFromJson(const Item* tree, const std::string& file) {
     FE_LOGW(kTag, "%s: %s", "scene files nested too deep", file.c_str());
     return false;
   }
-  if (!fe::Layer::init()) return false;
+  if (!QMLayer::init()) return false;
   QMLayerJson::initFromJson(tree, file);
   timeline_.reset();
   const Item* content = QMJson::child(QMJson::child(tree, "Content"), "Content");
@@ -251,6 +253,12 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsLayer(const Item* object, fe::Node* 
   if (!node) return nullptr;
   fe::Size size;
   if (QMJson::readSize(QMJson::child(object, "Size"), size)) node->setContentSize(size);
+  if (QMJson::getBool(object, "ClipAble", false)) {
+    if (auto* layer = dynamic_cast<QMLayer*>(node)) {
+      layer->setClipArea(
+          fe::Rect(0, 0, node->getContentSize().width, node->getContentSize().height), false);
+    }
+  }
   size = node->getContentSize();
   fe::Vec2 centre(size.width / 2, size.height / 2);
   fe::Node* parent = backgroundParent(node);
@@ -312,7 +320,13 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsSprite(const Item* object, fe::Node*
   auto* sprite = dynamic_cast<fe::Sprite*>(node);
   if (!sprite) return node;
   std::string picture = pathOf(object, "FileData");
-  if (!picture.empty()) sprite->initWithFile(picture);
+  if (!picture.empty()) {
+    if (auto* widget = dynamic_cast<QMSprite*>(sprite)) {
+      widget->initWithFile(picture, true);
+    } else {
+      sprite->initWithFile(picture);
+    }
+  }
   sprite->setFlippedX(QMJson::getBool(object, "FlipX", false));
   sprite->setFlippedY(QMJson::getBool(object, "FlipY", false));
   sprite->setBlendFunc(QMJson::readBlendFunc(QMJson::child(object, "BlendFunc")));
@@ -387,7 +401,7 @@ fe::Node* QMLayerJson2x::createJsonNodeByType(const std::string& name, int type,
   fe::Node* node = nullptr;
   switch (type) {
     case kJsonImageView:
-      node = fe::Sprite::create();
+      node = QMSprite::create();
       break;
     case kJsonParticle:
     case kJsonTiledMap:
@@ -395,7 +409,7 @@ fe::Node* QMLayerJson2x::createJsonNodeByType(const std::string& name, int type,
       node = fe::Node::create();
       break;
     case kJsonLayerJson:
-      node = fe::createWith<QMLayerJson2x>([](QMLayerJson2x& l) { return l.fe::Layer::init(); });
+      node = fe::createWith<QMLayerJson2x>([](QMLayerJson2x& l) { return l.QMLayer::init(); });
       break;
     default:
       node = QMLayerJson::createJsonNodeByType(name, type, file1, file2, horizontal);
