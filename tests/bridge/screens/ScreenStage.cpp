@@ -93,8 +93,35 @@ void writeNode(std::ostringstream& out, const Node& n) {
 
 }  // namespace
 
+Node sprite(const std::string& name, const std::string& file, float x, float y, float width,
+            float height, std::vector<Node> children) {
+  Node n;
+  n.name = name;
+  n.kind = "Sprite";
+  n.file = file;
+  n.x = x;
+  n.y = y;
+  n.width = width;
+  n.height = height;
+  n.children = std::move(children);
+  return n;
+}
+
+Node layer(const std::string& name, float x, float y, float width, float height,
+           std::vector<Node> children) {
+  Node n = sprite(name, "", x, y, width, height, std::move(children));
+  n.kind = "Layer";
+  return n;
+}
+
+Node text(const std::string& name, float x, float y) {
+  Node n = sprite(name, "", x, y, 100, 30);
+  n.kind = "Text";
+  return n;
+}
+
 std::string write(float width, float height, const std::vector<Node>& children) {
-  Node root{"root", "Layer", "", 0, 0, width, height, true, children};
+  Node root = layer("root", 0, 0, width, height, children);
   std::ostringstream out;
   out << R"({"Version":"2.x","Name":"fixture","Type":"Layer","Content":{"ctype":)"
       << R"("GameProjectContent","Content":{"AnimationList":[],"ObjectData":)";

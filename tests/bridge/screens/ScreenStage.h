@@ -60,6 +60,12 @@ struct Node {
   int actionTag = 0;
 };
 
+Node sprite(const std::string& name, const std::string& file, float x, float y, float width,
+            float height, std::vector<Node> children = {});
+Node layer(const std::string& name, float x, float y, float width, float height,
+           std::vector<Node> children = {});
+Node text(const std::string& name, float x, float y);
+
 // The whole file: a layer of the size holding `children`.
 std::string write(float width, float height, const std::vector<Node>& children);
 
