@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/text/Label.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/json/QMActionTimeline.h"
 #include "widgets/json/QMLayerJson1x.h"
 #include "widgets/json/QMLayerJson2x.h"
@@ -206,8 +208,10 @@ fe::Node* QMLayerJson::createJsonNodeByType(const std::string& name, int type,
     case kJsonSprite:
       return QMSprite::create();
     case kJsonButton:
+      return QMButton::create();
     case kJsonLabel:
     case kJsonBMFont:
+      return fe::Label::create();
     case kJsonSkeleton:
     case kJsonScrollView:
     case kJsonListView:
