@@ -245,6 +245,8 @@ void QMLayerJsonPreload::onAsyncLoadImageAllCompleted(float) {
   busy_ = false;
   if (!result) return;
   if (!result->skeletons.empty()) {
+    // The workers only look the pages up; the cache itself is made here, on the engine thread.
+    fe::TextureCache::instance();
     auto* pass = new PreloadInfo();
     pass->result = result;
     pass->parser = parser_;
