@@ -11,6 +11,8 @@
 #include "engine/text/Label.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/json/QMActionTimeline.h"
+#include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 #include "widgets/sprite/QMSpriteImageView.h"
 #include "widgets/utils/QMUtilsText.h"
@@ -118,6 +120,9 @@ fe::Node* QMLayerJson2x::readJsonNode(const Item* object, fe::Node* node, int de
     node->addChild(child, z);
     z += kChildZStep;
     if (QMBase* widget = QMBase::convertToQMBase(child)) widget->saveCurrentProperties();
+    if (auto* scroller = dynamic_cast<QMScrollLayer*>(child)) {
+      scroller->initWithSubNodes(scroller->isClipAreaEnabled());
+    }
   }
   // A vertical list hangs its items from its top edge.
   if (kind == kJsonListView && QMJson::getString(object, "DirectionType") == "Vertical" &&
@@ -396,7 +401,19 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsSpine(const Item* object, const std:
   if (QMJson::getBool(object, "LayoutOnly", false)) return fe::Node::create();
   std::string json = pathOf(object, "JsonFile");
   std::string atlas = QMUtils::replace(json.c_str(), ".json", ".atlas");
-  return createJsonNodeByType(name, kJsonSkeleton, json, atlas, false);
+  fe::Node* node = createJsonNodeByType(name, kJsonSkeleton, json, atlas, false);
+  auto* skeleton = dynamic_cast<QMSkeletonAnimation*>(node);
+  if (!skeleton) {
+    FE_LOGW(kTag, "%s: %s %s", name.c_str(), "skeleton not loaded, left out:", json.c_str());
+    return nullptr;
+  }
+  std::string skin = QMJson::getString(object, "Skin");
+  if (!skin.empty()) skeleton->setSkin(skin);
+  std::string animation = QMJson::getString(object, "Animation");
+  if (QMJson::getBool(object, "AutoPlay", true) && !animation.empty()) {
+    skeleton->playAnimation(animation, QMJson::getBool(object, "Loop", true), 0);
+  }
+  return skeleton;
 }
 
 // Any horizontal alignment text but "HT_Center" aligns right, as the layout editor's files read.
@@ -456,7 +473,14 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsScrollLayer(const Item* object, cons
   const char* key = kind == kJsonScrollView ? "ScrollDirectionType" : "DirectionType";
   bool horizontal = QMJson::getString(object, key) != "Vertical";
   fe::Node* node = createJsonNodeByType(name, kind, "", "", horizontal);
-  return readJsonNodeOptionsLayer(object, node);
+  auto* scroller = dynamic_cast<QMScrollLayer*>(node);
+  if (!scroller) return nullptr;
+  readJsonNodeOptionsLayer(object, scroller);
+  if (scroller->hasProtectedNode() && scroller->getProtectedNode()->getChildByTag(kBackgroundTag)) {
+    scroller->lockLayerJsonBackground();
+  }
+  scroller->setPageMode(kind == kJsonPageView);
+  return scroller;
 }
 
 fe::Node* QMLayerJson2x::readJsonNodeOptionsTMXTiledMap(const Item* object,
