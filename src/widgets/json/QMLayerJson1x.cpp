@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/scroll/QMScrollLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
@@ -206,6 +207,22 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
       if (sprite) {
         sprite->setFlippedX(QMJson::getBool(o, "flipX", false));
         sprite->setFlippedY(QMJson::getBool(o, "flipY", false));
+      }
+      if (auto* button = dynamic_cast<QMButton*>(node)) {
+        button->setNormalFileName(picture);
+        std::string pressed = getJsonOptionsPath(o, "pressedData");
+        std::string disabled = getJsonOptionsPath(o, "disabledData");
+        if (!pressed.empty()) {
+          button->setSelectedFileName(pressed);
+          button->noClickMoveEffect();
+        }
+        if (!disabled.empty()) button->setDisabledFileName(disabled);
+        if (QMJson::child(o, "text") && QMJson::child(o, "fontName")) {
+          button->setTitle(QMJson::getString(o, "text").c_str(), QMJson::getString(o, "fontName"),
+                           QMJson::getFloat(o, "fontSize", 20.0f),
+                           fe::Color3B(byte(o, "textColorR", 255), byte(o, "textColorG", 255),
+                                       byte(o, "textColorB", 255)));
+        }
       }
       if (!ignoreSize) node->setContentSize(size);
       break;
