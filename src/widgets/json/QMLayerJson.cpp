@@ -4,9 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/text/Label.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/json/QMActionTimeline.h"
 #include "widgets/json/QMLayerJson1x.h"
 #include "widgets/json/QMLayerJson2x.h"
+#include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
 
 namespace {
@@ -206,16 +211,26 @@ fe::Node* QMLayerJson::createJsonNodeByType(const std::string& name, int type,
     case kJsonSprite:
       return QMSprite::create();
     case kJsonButton:
+      return QMButton::create();
     case kJsonLabel:
     case kJsonBMFont:
-    case kJsonSkeleton:
+      return fe::Label::create();
+    case kJsonSkeleton: {
+      if (QMSkeletonData* data = QMSkeletonDataCache::getInstance()->getSkeletonData(file1)) {
+        QMSkeletonAnimation* skeleton = QMSkeletonAnimation::createWithData(data);
+        if (skeleton) {
+          skeleton->setSkeletonDataFile(file1);
+          skeleton->setAtlasFile(file2);
+        }
+        return skeleton;
+      }
+      return QMSkeletonAnimation::createWithFile(file1, file2, 1.0f);
+    }
     case kJsonScrollView:
     case kJsonListView:
     case kJsonPageView:
-      // Kinds whose widget is not in this build stand in as plain nodes, so that the tree,
-      // its transforms and its names stay whole.
-      FE_LOGD(kTag, "%s: %s %d", name.c_str(), "stands in as a plain node, kind", type);
-      return fe::Node::create();
+      if (horizontal) return QMHScrollLayer::create();
+      return QMVScrollLayer::create();
     default:
       return nullptr;
   }

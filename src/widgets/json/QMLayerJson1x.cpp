@@ -7,6 +7,9 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "widgets/button/QMButton.h"
+#include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 #include "widgets/utils/QMUtilsFiles.h"
 
@@ -141,6 +144,9 @@ fe::Node* QMLayerJson1x::readJsonNode(const Item* widget, fe::Node* node, int de
     node->addChild(child, child->getLocalZOrder());
     child->setPosition(child->getPosition() + shift);
     if (QMBase* w = QMBase::convertToQMBase(child)) w->saveCurrentPosition();
+    if (auto* scroller = dynamic_cast<QMScrollLayer*>(child)) {
+      scroller->initWithSubNodes(scroller->isClipAreaEnabled());
+    }
   }
   if (kind == kJsonListView &&
       QMJson::getInt(QMJson::child(widget, "options"), "direction", 2) == 1 &&
@@ -202,6 +208,22 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
         sprite->setFlippedX(QMJson::getBool(o, "flipX", false));
         sprite->setFlippedY(QMJson::getBool(o, "flipY", false));
       }
+      if (auto* button = dynamic_cast<QMButton*>(node)) {
+        button->setNormalFileName(picture);
+        std::string pressed = getJsonOptionsPath(o, "pressedData");
+        std::string disabled = getJsonOptionsPath(o, "disabledData");
+        if (!pressed.empty()) {
+          button->setSelectedFileName(pressed);
+          button->noClickMoveEffect();
+        }
+        if (!disabled.empty()) button->setDisabledFileName(disabled);
+        if (QMJson::child(o, "text") && QMJson::child(o, "fontName")) {
+          button->setTitle(QMJson::getString(o, "text").c_str(), QMJson::getString(o, "fontName"),
+                           QMJson::getFloat(o, "fontSize", 20.0f),
+                           fe::Color3B(byte(o, "textColorR", 255), byte(o, "textColorG", 255),
+                                       byte(o, "textColorB", 255)));
+        }
+      }
       if (!ignoreSize) node->setContentSize(size);
       break;
     }
@@ -219,6 +241,12 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
       node = createJsonNodeByType(name, kind, "", "", QMJson::getInt(o, "direction", 2) != 1);
       if (!node) return nullptr;
       node->setContentSize(size);
+      if (QMJson::getBool(o, "editorClipAble", false)) {
+        if (auto* layer = dynamic_cast<QMLayer*>(node)) layer->setClipArea(fe::Rect(), false);
+      }
+      if (auto* scroller = dynamic_cast<QMScrollLayer*>(node)) {
+        scroller->setPageMode(kind == kJsonPageView);
+      }
       break;
     case kJsonSkeleton: {
       std::string custom = QMJson::getString(o, "customProperty");
@@ -231,6 +259,15 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
       node = createJsonNodeByType(name, kind, QMJson::getString(props.get(), "JsonFile"),
                                   QMJson::getString(props.get(), "AtlasFile"), false);
       if (!node) return nullptr;
+      if (auto* skeleton = dynamic_cast<QMSkeletonAnimation*>(node)) {
+        std::string skin = QMJson::getString(props.get(), "Skin");
+        if (!skin.empty()) skeleton->setSkin(skin);
+        std::string animation = QMJson::getString(props.get(), "Animation");
+        if (!animation.empty()) {
+          skeleton->playAnimation(animation, QMJson::getBool(props.get(), "AniLoop", false), 0);
+        }
+        if (!ignoreSize) skeleton->setTouchAbleSize(size);
+      }
       break;
     }
     case kJsonLabel:

@@ -4,11 +4,17 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/sprite/Scale9Sprite.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/text/Label.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/json/QMActionTimeline.h"
+#include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
+#include "widgets/sprite/QMSpriteImageView.h"
 #include "widgets/utils/QMUtilsText.h"
 
 using QMJson::Item;
@@ -114,6 +120,9 @@ fe::Node* QMLayerJson2x::readJsonNode(const Item* object, fe::Node* node, int de
     node->addChild(child, z);
     z += kChildZStep;
     if (QMBase* widget = QMBase::convertToQMBase(child)) widget->saveCurrentProperties();
+    if (auto* scroller = dynamic_cast<QMScrollLayer*>(child)) {
+      scroller->initWithSubNodes(scroller->isClipAreaEnabled());
+    }
   }
   // A vertical list hangs its items from its top edge.
   if (kind == kJsonListView && QMJson::getString(object, "DirectionType") == "Vertical" &&
@@ -338,15 +347,53 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsImageView(const Item* object, fe::No
   if (!node) return nullptr;
   fe::Size size;
   if (QMJson::readSize(QMJson::child(object, "Size"), size)) node->setContentSize(size);
+  auto* view = dynamic_cast<QMSpriteImageView*>(node);
+  if (view && QMJson::getBool(object, "Scale9Enable", false)) {
+    view->setCapInsets(fe::Rect(
+        QMJson::getFloat(object, "Scale9OriginX", 0), QMJson::getFloat(object, "Scale9OriginY", 0),
+        QMJson::getFloat(object, "Scale9Width", 0), QMJson::getFloat(object, "Scale9Height", 0)));
+    view->setScale9Enabled(true);
+  }
   return node;
 }
 
 fe::Node* QMLayerJson2x::readJsonNodeOptionsButton(const Item* object, fe::Node* node) {
-  return readJsonNodeOptionsImageView(object, node);
+  node = readJsonNodeOptionsImageView(object, node);
+  auto* button = dynamic_cast<QMButton*>(node);
+  if (!button) return node;
+  std::string normal = pathOf(object, "NormalFileData");
+  std::string pressed = pathOf(object, "PressedFileData");
+  std::string disabled = pathOf(object, "DisabledFileData");
+  if (!normal.empty()) {
+    button->initWithFile(normal, true);
+    button->setNormalFileName(normal);
+  }
+  if (!disabled.empty()) button->setDisabledFileName(disabled);
+  if (!pressed.empty()) {
+    button->setSelectedFileName(pressed);
+    if (!normal.empty() && normal != pressed) button->noClickMoveEffect();
+  }
+  std::string text = QMJson::getString(object, "ButtonText");
+  std::string font = pathOf(object, "FontResource");
+  fe::Color3B colour = QMJson::readColor(QMJson::child(object, "TextColor"));
+  int fontSize = QMJson::getInt(object, "FontSize", 14);
+  if (!font.empty()) {
+    button->setTitle(text.c_str(), font, static_cast<float>(fontSize), colour);
+  } else {
+    button->setTitle(text.c_str());
+    button->setTitleFontSize(static_cast<float>(fontSize));
+    button->setTitleColor(colour);
+  }
+  button->setEnabled(QMJson::getBool(object, "DisplayState", true), true);
+  return button;
 }
 
 fe::Node* QMLayerJson2x::readJsonNodeOptionsParticle(const Item* object, const std::string& name) {
-  return createJsonNodeByType(name, kJsonParticle, pathOf(object, "FileData"), "", false);
+  fe::Node* node = createJsonNodeByType(name, kJsonParticle, pathOf(object, "FileData"), "", false);
+  if (auto* particles = dynamic_cast<fe::ParticleSystem*>(node)) {
+    particles->setBlendFunc(QMJson::readBlendFunc(QMJson::child(object, "BlendFunc")));
+  }
+  return node;
 }
 
 fe::Node* QMLayerJson2x::readJsonNodeOptionsSpine(const Item* object, const std::string& name) {
@@ -354,14 +401,70 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsSpine(const Item* object, const std:
   if (QMJson::getBool(object, "LayoutOnly", false)) return fe::Node::create();
   std::string json = pathOf(object, "JsonFile");
   std::string atlas = QMUtils::replace(json.c_str(), ".json", ".atlas");
-  return createJsonNodeByType(name, kJsonSkeleton, json, atlas, false);
+  fe::Node* node = createJsonNodeByType(name, kJsonSkeleton, json, atlas, false);
+  auto* skeleton = dynamic_cast<QMSkeletonAnimation*>(node);
+  if (!skeleton) {
+    FE_LOGW(kTag, "%s: %s %s", name.c_str(), "skeleton not loaded, left out:", json.c_str());
+    return nullptr;
+  }
+  std::string skin = QMJson::getString(object, "Skin");
+  if (!skin.empty()) skeleton->setSkin(skin);
+  std::string animation = QMJson::getString(object, "Animation");
+  if (QMJson::getBool(object, "AutoPlay", true) && !animation.empty()) {
+    skeleton->playAnimation(animation, QMJson::getBool(object, "Loop", true), 0);
+  }
+  return skeleton;
 }
 
-fe::Node* QMLayerJson2x::readJsonNodeOptionsLabel(const Item* object, fe::Node* label) {
+// Any horizontal alignment text but "HT_Center" aligns right, as the layout editor's files read.
+fe::Node* QMLayerJson2x::readJsonNodeOptionsLabel(const Item* object, fe::Node* node) {
+  auto* label = dynamic_cast<fe::Label*>(node);
+  if (!label) return node;
+  if (QMJson::getBool(object, "IsCustomSize", false)) {
+    fe::Size size;
+    if (QMJson::readSize(QMJson::child(object, "Size"), size)) {
+      label->setDimensions(size.width, size.height);
+    }
+  }
+  const Item* h = QMJson::child(object, "HorizontalAlignmentType");
+  const Item* v = QMJson::child(object, "VerticalAlignmentType");
+  std::string hText = QMJson::getString(object, "HorizontalAlignmentType");
+  std::string vText = QMJson::getString(object, "VerticalAlignmentType");
+  label->setHorizontalAlignment(!h                     ? fe::TextHAlignment::LEFT
+                                : hText == "HT_Center" ? fe::TextHAlignment::CENTER
+                                                       : fe::TextHAlignment::RIGHT);
+  label->setVerticalAlignment(!v                     ? fe::TextVAlignment::TOP
+                              : vText == "VT_Center" ? fe::TextVAlignment::CENTER
+                                                     : fe::TextVAlignment::BOTTOM);
+  int fontSize = QMJson::getInt(object, "FontSize", 14);
+  std::string font = pathOf(object, "FontResource");
+  if (!font.empty()) {
+    label->setTTFConfig(fe::TTFConfig(font, static_cast<float>(fontSize)));
+    if (QMJson::getBool(object, "OutlineEnabled", false)) {
+      label->enableOutline(
+          fe::Color4B(QMJson::readColor(QMJson::child(object, "OutlineColor")), 255),
+          QMJson::getInt(object, "OutlineSize", 1));
+    }
+  } else {
+    label->setSystemFontSize(static_cast<float>(fontSize));
+  }
+  if (QMJson::getBool(object, "ShadowEnabled", false)) {
+    label->enableShadow(fe::Color4B(QMJson::readColor(QMJson::child(object, "ShadowColor")), 255),
+                        fe::Size(static_cast<float>(QMJson::getInt(object, "ShadowOffsetX", 2)),
+                                 static_cast<float>(QMJson::getInt(object, "ShadowOffsetY", -2))),
+                        0);
+  }
+  label->setTextColor(fe::Color4B(QMJson::readColor(QMJson::child(object, "CColor")), 255));
+  if (QMJson::child(object, "LabelText")) label->setString(QMJson::getString(object, "LabelText"));
   return label;
 }
 
-fe::Node* QMLayerJson2x::readJsonNodeOptionsBMFont(const Item* object, fe::Node* label) {
+fe::Node* QMLayerJson2x::readJsonNodeOptionsBMFont(const Item* object, fe::Node* node) {
+  auto* label = dynamic_cast<fe::Label*>(node);
+  if (!label) return node;
+  std::string font = pathOf(object, "LabelBMFontFile_CNB");
+  if (!font.empty()) label->setBMFontFilePath(font, fe::Vec2());
+  if (QMJson::child(object, "LabelText")) label->setString(QMJson::getString(object, "LabelText"));
   return label;
 }
 
@@ -370,7 +473,14 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsScrollLayer(const Item* object, cons
   const char* key = kind == kJsonScrollView ? "ScrollDirectionType" : "DirectionType";
   bool horizontal = QMJson::getString(object, key) != "Vertical";
   fe::Node* node = createJsonNodeByType(name, kind, "", "", horizontal);
-  return readJsonNodeOptionsLayer(object, node);
+  auto* scroller = dynamic_cast<QMScrollLayer*>(node);
+  if (!scroller) return nullptr;
+  readJsonNodeOptionsLayer(object, scroller);
+  if (scroller->hasProtectedNode() && scroller->getProtectedNode()->getChildByTag(kBackgroundTag)) {
+    scroller->lockLayerJsonBackground();
+  }
+  scroller->setPageMode(kind == kJsonPageView);
+  return scroller;
 }
 
 fe::Node* QMLayerJson2x::readJsonNodeOptionsTMXTiledMap(const Item* object,
@@ -401,9 +511,13 @@ fe::Node* QMLayerJson2x::createJsonNodeByType(const std::string& name, int type,
   fe::Node* node = nullptr;
   switch (type) {
     case kJsonImageView:
-      node = QMSprite::create();
+      node = QMSpriteImageView::create();
       break;
     case kJsonParticle:
+      node = file1.empty() ? nullptr : fe::ParticleSystemQuad::create(file1);
+      if (!node)
+        FE_LOGW(kTag, "%s: %s %s", name.c_str(), "particle file not loaded:", file1.c_str());
+      break;
     case kJsonTiledMap:
       FE_LOGD(kTag, "%s: %s %d", name.c_str(), "stands in as a plain node, kind", type);
       node = fe::Node::create();

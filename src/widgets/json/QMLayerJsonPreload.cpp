@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 
 namespace {
 
@@ -29,7 +30,14 @@ QMLayerJsonPreload* QMLayerJsonPreload::getInstance() {
   return instance;
 }
 
-QMLayerJsonPreload::QMLayerJsonPreload() {
+QMLayerJsonPreload::QMLayerJsonPreload() : parser_(QMSkeletonDataCache::parseOnWorker) {
+  // The skeleton-data cache's asynchronous reads go through these workers.
+  QMSkeletonDataCache::getInstance()->setAsyncLoader(
+      [](const std::string& json, const std::string& atlas, std::function<void()> done) {
+        getInstance()->asyncPreloadSpine(json, atlas, nullptr, [done](const std::string&, void*) {
+          if (done) done();
+        });
+      });
   for (auto& w : workers_) {
     w = std::thread([this] { parseJsonThreadRun(); });
     w.detach();
@@ -245,6 +253,8 @@ void QMLayerJsonPreload::onAsyncLoadImageAllCompleted(float) {
   busy_ = false;
   if (!result) return;
   if (!result->skeletons.empty()) {
+    // The workers only look the pages up; the cache itself is made here, on the engine thread.
+    fe::TextureCache::instance();
     auto* pass = new PreloadInfo();
     pass->result = result;
     pass->parser = parser_;

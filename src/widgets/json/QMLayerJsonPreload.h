@@ -65,8 +65,8 @@ class QMLayerJsonPreload : public fe::Ref {
   // it is above 0.
   int getTaskCount() const { return taskCount_; }
 
-  // What parses skeleton data on the workers (the skeleton-data cache installs itself here).
-  // Without one, skeletons are only scanned and their page images loaded.
+  // What parses skeleton data on the workers: the skeleton-data cache unless replaced; with an
+  // empty one, skeletons are only scanned and their page images loaded.
   void setSkeletonDataParser(QMSkeletonDataParser parser) { parser_ = std::move(parser); }
 
  private:

@@ -3,8 +3,15 @@
 #include <cstdlib>
 #include <string>
 
+#include <chrono>
+#include <thread>
 #include "engine/files/FileUtils.h"
+
+#include "engine/text/Label.h"
 #include "widgets/json/QMLayerJson.h"
+#include "widgets/json/QMLayerJsonPreload.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/PictureStage.h"
 
 namespace {
@@ -89,6 +96,29 @@ TEST_F(MapSceneFile, EveryNamedNodeIsFound) {
   }
   EXPECT_EQ(map->getSubNode("scale_layer")->getAnchorPoint(), fe::Vec2(0, 0));
   EXPECT_GT(map->getSubNode("scale_layer")->getContentSize().width, 1363 + 130);
+  for (const char* skeleton : {"room", "rategift", "dog"}) {
+    EXPECT_NE(dynamic_cast<QMSkeletonAnimation*>(map->getSubNode(skeleton)), nullptr) << skeleton;
+  }
+  EXPECT_NE(dynamic_cast<fe::Label*>(map->getSubNode("star_num")), nullptr);
+}
+
+// Preloaded as the loading screen does it, the map's skeletons are in the cache when it is built.
+TEST_F(MapSceneFile, PreloadFillsTheSkeletonCache) {
+  QMLayerJsonPreload* preload = QMLayerJsonPreload::getInstance();
+  bool done = false;
+  preload->asyncPreload(kFile, nullptr, [&](const std::string&, void*) { done = true; });
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (preload->getTaskCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    step();
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(done);
+  QMLayerJson* map = QMLayerJson::create(kFile);
+  ASSERT_NE(map, nullptr);
+  auto* room = dynamic_cast<QMSkeletonAnimation*>(map->getSubNode("room"));
+  ASSERT_NE(room, nullptr);
+  EXPECT_NE(QMSkeletonDataCache::getInstance()->getSkeletonData(room->getSkeletonDataFile()),
+            nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ref.h"
+#include "engine/text/Label.h"
 #include "engine/timeline/ActionTimeline.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJson2x.h"
 #include "widgets/json/SceneFiles.h"
@@ -225,6 +227,38 @@ TEST_F(Reader2x, LayersGetTheirBackgroundsAndClipping) {
   }
   EXPECT_EQ(backgrounds, 2);
   EXPECT_EQ(bg->getChildrenCount(), 0u);
+}
+
+TEST_F(Reader2x, ButtonsAndLabels) {
+  writePicture("pic_s.png", 24, 12, kGreen);
+  QMLayerJson* layer = load(R"(
+    {"Name":"same","ctype":"ButtonObjectData","NormalFileData":{"Path":"pic.png"},"PressedFileData":{"Path":"pic.png"}},
+    {"Name":"diff","ctype":"ButtonObjectData","NormalFileData":{"Path":"pic.png"},"PressedFileData":{"Path":"pic_s.png"},
+     "DisplayState":false},
+    {"Name":"centre","ctype":"TextObjectData","LabelText":"hi","CColor":{"R":10,"G":20,"B":30},
+     "HorizontalAlignmentType":"HT_Center"},
+    {"Name":"left","ctype":"TextObjectData","HorizontalAlignmentType":"HT_Left","VerticalAlignmentType":"VT_Top"},
+    {"Name":"plain","ctype":"TextObjectData"})");
+  ASSERT_NE(layer, nullptr);
+  auto* same = dynamic_cast<QMButton*>(layer->getSubNode("same"));
+  auto* diff = dynamic_cast<QMButton*>(layer->getSubNode("diff"));
+  ASSERT_TRUE(same && diff);
+  EXPECT_TRUE(same->getClickEffect());
+  EXPECT_FALSE(diff->getClickEffect());
+  EXPECT_FALSE(diff->isEnabled());
+  EXPECT_EQ(diff->getContentSize(), fe::Size(24, 12));
+  auto* centre = dynamic_cast<fe::Label*>(layer->getSubNode("centre"));
+  auto* left = dynamic_cast<fe::Label*>(layer->getSubNode("left"));
+  auto* plain = dynamic_cast<fe::Label*>(layer->getSubNode("plain"));
+  ASSERT_TRUE(centre && left && plain);
+  EXPECT_EQ(centre->getString(), "hi");
+  EXPECT_EQ(centre->getColor(), fe::Color3B::WHITE);  // CColor is the text's colour only
+  EXPECT_EQ(centre->getTextColor(), fe::Color4B(10, 20, 30, 255));
+  EXPECT_EQ(centre->getHorizontalAlignment(), fe::TextHAlignment::CENTER);
+  EXPECT_EQ(left->getHorizontalAlignment(), fe::TextHAlignment::RIGHT);  // only HT_Center centres
+  EXPECT_EQ(left->getVerticalAlignment(), fe::TextVAlignment::BOTTOM);
+  EXPECT_EQ(plain->getHorizontalAlignment(), fe::TextHAlignment::LEFT);
+  EXPECT_EQ(plain->getVerticalAlignment(), fe::TextVAlignment::TOP);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/json/SceneFiles.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class Preloader : public SceneFiles {
     });
   }
   void TearDown() override {
-    preloader()->setSkeletonDataParser({});
+    preloader()->setSkeletonDataParser(QMSkeletonDataCache::parseOnWorker);
     SceneFiles::TearDown();
   }
   static QMLayerJsonPreload* preloader() { return QMLayerJsonPreload::getInstance(); }
