@@ -51,8 +51,12 @@ void ActionFloat::update(float t) {
   if (callback_) callback_(to_ - (1 - t) * delta_);
 }
 
-ActionFloat* ActionFloat::clone() const { return create(duration_, from_, to_, callback_); }
-ActionFloat* ActionFloat::reverse() const { return create(duration_, to_, from_, callback_); }
+ActionFloat* ActionFloat::clone() const {
+  return create(duration_, from_, to_, callback_);
+}
+ActionFloat* ActionFloat::reverse() const {
+  return create(duration_, to_, from_, callback_);
+}
 
 // --- The extension ---
 
@@ -92,14 +96,14 @@ void ZRMBaseExtension::flash(const std::function<void()>& middle, const std::fun
                                                  winSize_.width, winSize_.height);
   cover->setOpacity(0);
   addChild(cover, 1001);
-  cover->runAction(fe::Sequence::create(
-      fe::FadeIn::create(seconds * 0.5f), fe::CallFunc::create([middle] {
-        if (middle) middle();
-      }),
-      fe::FadeOut::create(seconds * 0.5f), fe::CallFunc::create([end] {
-        if (end) end();
-      }),
-      fe::RemoveSelf::create()));
+  cover->runAction(
+      fe::Sequence::create(fe::FadeIn::create(seconds * 0.5f), fe::CallFunc::create([middle] {
+                             if (middle) middle();
+                           }),
+                           fe::FadeOut::create(seconds * 0.5f), fe::CallFunc::create([end] {
+                             if (end) end();
+                           }),
+                           fe::RemoveSelf::create()));
 }
 
 void ZRMBaseExtension::gotoStepFlash(int step, float seconds, const fe::Color3B& color) {
@@ -171,10 +175,10 @@ void ZRMBaseExtension::beginShakeTip(fe::Node* node) {
   fe::Action* shake = fe::TargetedAction::create(
       node, fe::Sequence::create(
                 fe::EaseSineInOut::create(fe::RotateTo::create(0.5f, r + 15)),
-                fe::Repeat::create(
-                    fe::Sequence::create(fe::EaseSineInOut::create(fe::RotateTo::create(1, r - 15)),
-                                         fe::EaseSineInOut::create(fe::RotateTo::create(1, r + 15))),
-                    1u << 30)));
+                fe::Repeat::create(fe::Sequence::create(
+                                       fe::EaseSineInOut::create(fe::RotateTo::create(1, r - 15)),
+                                       fe::EaseSineInOut::create(fe::RotateTo::create(1, r + 15))),
+                                   1u << 30)));
   shake->setTag(kShakeTipTag);
   runAction(shake);
 }
@@ -241,8 +245,8 @@ void ZRMBaseExtension::backToScroll(fe::Node* node, QMScrollLayer* scroll) {
         }
         if (w && node->getOpacity() == 0) {
           w->setEnabled(false, true);
-          node->runAction(fe::Sequence::create(fe::FadeIn::create(0.2f),
-                                               fe::CallFunc::create([w] { w->setEnabled(true, true); })));
+          node->runAction(fe::Sequence::create(
+              fe::FadeIn::create(0.2f), fe::CallFunc::create([w] { w->setEnabled(true, true); })));
         }
       })));
 }
@@ -321,7 +325,9 @@ void ZRMBaseExtension::startCutGameImg(bool wholeLayer, float interval) {
   runAction(repeat);
 }
 
-void ZRMBaseExtension::endCutGameImg() { stopActionByTag(kCutImageTag); }
+void ZRMBaseExtension::endCutGameImg() {
+  stopActionByTag(kCutImageTag);
+}
 
 void ZRMBaseExtension::saveCutGameImg() {
   for (int slot = 0; slot < 3; ++slot) {
