@@ -8,6 +8,7 @@
 #include "app/scene/PBase.h"
 #include "app/scene/SceneSwitch.h"
 #include "app/scene/ZRMBaseExtension.h"
+#include "app/sound/CommonSound.h"
 #include "engine/app/Application.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Director.h"
@@ -102,7 +103,16 @@ void resetRun() {
   GameManager::getInstance()->setPlayedGameArray({});
 }
 
-TEST(SceneFinish, CareGameFliesAStarThenFinishLeadsToTheBubblesGameOneSecondLater) {
+// The keyed sound controller lives for the process: each test leaves it empty.
+class SceneTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Common::sound.clearAllExcept(nullptr); }
+};
+using SceneFinish = SceneTest;
+using SceneBack = SceneTest;
+using StepMachine = SceneTest;
+
+TEST_F(SceneFinish, CareGameFliesAStarThenFinishLeadsToTheBubblesGameOneSecondLater) {
   resetRun();
   GameDriver game(options(kGameWashing));
   ASSERT_TRUE(game.isRunning());
@@ -132,7 +142,7 @@ TEST(SceneFinish, CareGameFliesAStarThenFinishLeadsToTheBubblesGameOneSecondLate
   EXPECT_EQ(Stage::switches[0], offered);
 }
 
-TEST(SceneFinish, CareGameWithoutADogGivesFinishAlone) {
+TEST_F(SceneFinish, CareGameWithoutADogGivesFinishAlone) {
   resetRun();
   GameDriver game(options(kGameFeeding));
   ASSERT_TRUE(game.isRunning());
@@ -146,7 +156,7 @@ TEST(SceneFinish, CareGameWithoutADogGivesFinishAlone) {
   EXPECT_EQ(Stage::switches, std::vector<int>{kGameHomeMap});
 }
 
-TEST(SceneFinish, GoldGameSavesAtOnceCountsUpAndLeavesAfterTheTally) {
+TEST_F(SceneFinish, GoldGameSavesAtOnceCountsUpAndLeavesAfterTheTally) {
   resetRun();
   struct Case {
     int64_t wallet;
@@ -182,7 +192,7 @@ TEST(SceneFinish, GoldGameSavesAtOnceCountsUpAndLeavesAfterTheTally) {
   }
 }
 
-TEST(SceneFinish, GoldGameWithNoGoldLeavesAfterOneSecondWithoutCoins) {
+TEST_F(SceneFinish, GoldGameWithNoGoldLeavesAfterOneSecondWithoutCoins) {
   resetRun();
   GameDriver game(options(kGameDigging));
   ASSERT_TRUE(game.isRunning());
@@ -197,7 +207,7 @@ TEST(SceneFinish, GoldGameWithNoGoldLeavesAfterOneSecondWithoutCoins) {
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), 7);
 }
 
-TEST(SceneFinish, ABubbleTapWithALeftOverStarStillLeaves) {
+TEST_F(SceneFinish, ABubbleTapWithALeftOverStarStillLeaves) {
   resetRun();
   GameDriver game(options(kGameGrooming));
   ASSERT_TRUE(game.isRunning());
@@ -221,7 +231,7 @@ TEST(SceneFinish, ABubbleTapWithALeftOverStarStillLeaves) {
   EXPECT_EQ(Stage::switches, std::vector<int>{offered});
 }
 
-TEST(SceneBack, BackThenFinishOrTheBackKeyWithinASecondSwitchesOnce) {
+TEST_F(SceneBack, BackThenFinishOrTheBackKeyWithinASecondSwitchesOnce) {
   for (int second : {0, 1}) {
     resetRun();
     GameDriver game(options(kGameFeeding));
@@ -240,7 +250,7 @@ TEST(SceneBack, BackThenFinishOrTheBackKeyWithinASecondSwitchesOnce) {
   }
 }
 
-TEST(StepMachine, StepsRunInOrderAndIdleHintsFollowGameTime) {
+TEST_F(StepMachine, StepsRunInOrderAndIdleHintsFollowGameTime) {
   GameDriver game(options(kGameFeeding));
   ASSERT_TRUE(game.isRunning());
   TestScene* s = Stage::scene;
