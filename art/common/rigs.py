@@ -62,9 +62,11 @@ def idea_bubble(out):
     sk.bone("cloud", "root", 55, 125)
     sk.bone("dot1", "root", 0, 10, scale=(0.6, 0.6))
     sk.bone("dot2", "root", 22, 42)
-    sk.slot("dot1", "dot1", "dot")
-    sk.slot("dot2", "dot2", "dot")
-    sk.slot("cloud", "cloud", "cloud")
+    # Nothing hides the bubble's node, so its setup pose shows nothing: aniIn and aniIdle put
+    # the pictures in, and aniOut takes them away at its end.
+    sk.slot("dot1", "dot1")
+    sk.slot("dot2", "dot2")
+    sk.slot("cloud", "cloud")
     sk.region("default", "dot1", "dot", 0, 0, 52, 52)
     sk.region("default", "dot2", "dot", 0, 0, 52, 52)
     sk.region("default", "cloud", "cloud", 0, 0 + 25, 220, 210)
@@ -83,6 +85,10 @@ def idea_bubble(out):
     a.scale("dot2", [(0, 1, 1), (0.25, 0, 0)])
     a.scale("dot1", [(0, 1, 1), (0.3, 0, 0)])
     a.translate("cloud", [(0, 0, 0), (0.4, 0, 0)])
+    shown = {"aniIn": [(0, True)], "aniIdle": [(0, True)], "aniOut": [(0, True), (0.4, False)]}
+    for name, keys in shown.items():
+        for slot, picture in (("dot1", "dot"), ("dot2", "dot"), ("cloud", "cloud")):
+            sk.animations[name].attachment(slot, [(t, picture if on else None) for t, on in keys])
     folder = os.path.join(out, "game/skeleton/P032_main/idea_bubble")
     os.makedirs(folder, exist_ok=True)
     atlas.write(imgs, os.path.join(folder, "idea_bubble.atlas"), "idea_bubble.png")

@@ -45,21 +45,52 @@ class Node:
 
 
 class Sprite(Node):
+    """A sprite; its size is its picture's, so pass the picture's size for the file to say it."""
     ctype = "SpriteObjectData"
 
     def __init__(self, name, image, x=0, y=0, size=(0, 0), **kw):
         super().__init__(name, x, y, size=size, FileData={"Type": "Normal", "Path": image, "Plist": ""}, **kw)
+        self.image = image
 
 
 class Skeleton(Node):
-    ctype = "SkeletonNodeObjectData"
+    """A skeleton node: `file` is the skeleton's .json (its atlas sits beside it). With an
+    animation and autoplay it plays on track 0 from load, looping unless loop is False."""
+    ctype = "ZQSpineObjectData"
 
-    def __init__(self, name, file, x=0, y=0, animation="aniIdle", **kw):
-        super().__init__(name, x, y, FileData={"Type": "Normal", "Path": file}, Animation=animation, **kw)
+    def __init__(self, name, file, x=0, y=0, animation="", skin="", autoplay=True, loop=True, **kw):
+        super().__init__(name, x, y, JsonFile={"Type": "Normal", "Path": file}, Skin=skin, AutoPlay=autoplay,
+                         Animation=animation, Loop=loop, **kw)
+        self.file, self.animation, self.skin = file, animation, skin
+
+
+class Text(Node):
+    """A TrueType label; colour is the text colour."""
+    ctype = "TextObjectData"
+
+    def __init__(self, name, text, x=0, y=0, font="fonts/system.ttf", size=24, colour=(255, 255, 255),
+                 outline=None, box=None, **kw):
+        extra = {"LabelText": text, "FontSize": int(size), "FontResource": {"Type": "Normal", "Path": font},
+                 "CColor": {"R": colour[0], "G": colour[1], "B": colour[2]},
+                 "HorizontalAlignmentType": "HT_Center", "VerticalAlignmentType": "VT_Center"}
+        if outline:
+            extra.update({"OutlineEnabled": True, "OutlineColor": {"R": outline[0][0], "G": outline[0][1], "B": outline[0][2]},
+                          "OutlineSize": int(outline[1])})
+        if box:
+            extra.update({"IsCustomSize": True})
+        super().__init__(name, x, y, size=box or (0, 0), **extra, **kw)
+        self.text, self.font_size, self.colour, self.outline = text, size, colour, outline
 
 
 class Layer(Node):
+    """A layer; with `colour` (r, g, b, alpha) it gets a single-colour background of its size."""
     ctype = "LayerObjectData"
+
+    def __init__(self, name, x=0, y=0, colour=None, **kw):
+        if colour:
+            kw.update({"ComboBoxIndex": 1, "SingleColor": {"R": colour[0], "G": colour[1], "B": colour[2]},
+                       "BackColorAlpha": int(colour[3])})
+        super().__init__(name, x, y, **kw)
 
 
 class Scene:

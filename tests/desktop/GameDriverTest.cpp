@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -213,9 +215,13 @@ TEST(GameDriver, MissingFilesAreCaughtFromTheLog) {
   GameDriver game(listening(&heard));
   FE_LOGW("files", "file not found: dogs/dog9.png");
   FE_LOGI("files", "file not found: ignored below warnings");
-  game.noteSoundPlayed("Common:button");
-  EXPECT_EQ(game.missingAssets(), (std::vector<std::string>{"dogs/dog9.png"}));
-  EXPECT_EQ(game.soundsPlayed(), (std::vector<std::string>{"Common:button"}));
+  // Every sound the engine starts is recorded, and a missing one is caught from its log line.
+  AudioEngine::play("sound/button.mp3");
+  AudioEngine::play("sound/no-such-sound.mp3");
+  EXPECT_EQ(game.missingAssets(),
+            (std::vector<std::string>{"dogs/dog9.png", "sound/no-such-sound.mp3"}));
+  EXPECT_EQ(game.soundsPlayed(),
+            (std::vector<std::string>{"sound/button.mp3", "sound/no-such-sound.mp3"}));
   game.clearRecords();
   EXPECT_TRUE(game.missingAssets().empty());
 }

@@ -127,6 +127,7 @@ void GameDriver::start() {
   files.setWritablePath(saveFolder_ + "/");
   Settings::instance().open(saveFolder_);
   AudioEngine::init(AudioEngine::Output::Silent);
+  AudioEngine::setPlayObserver([this](const std::string& file) { noteSoundPlayed(file); });
   app_ = options_.makeApplication ? options_.makeApplication() : createFennoryApplication();
   std::string error;
   int w = static_cast<int>(options_.frame.width), h = static_cast<int>(options_.frame.height);
@@ -161,6 +162,7 @@ void GameDriver::stop() {
   running_ = false;
   window_.reset();
   setLogSink(nullptr);
+  AudioEngine::setPlayObserver(nullptr);
 }
 
 uint64_t GameDriver::frame() const {

@@ -338,8 +338,17 @@ void AudioEngine::update(float dt) {
   }
 }
 
+namespace {
+AudioEngine::PlayObserver gPlayObserver;
+}  // namespace
+
+void AudioEngine::setPlayObserver(PlayObserver observer) {
+  gPlayObserver = std::move(observer);
+}
+
 int AudioEngine::play(const std::string& file, bool loop, float volume, bool music) {
   init();
+  if (gPlayObserver) gPlayObserver(file);
   Engine& e = engine();
   std::string path = FileUtils::instance().fullPathForFilename(file);
   if (path.empty() || !FileUtils::instance().isFileExist(path)) {

@@ -44,6 +44,9 @@ class AudioEngine {
   static void update(float dt);
 
   // Plays a file found through the search paths; kInvalidId when it does not exist.
+  // Called with the file name of every sound started (after the look-up), for test records.
+  using PlayObserver = std::function<void(const std::string& file)>;
+  static void setPlayObserver(PlayObserver observer);
   static int play(const std::string& file, bool loop = false, float volume = 1.0f,
                   bool music = false);
   static void stop(int id);

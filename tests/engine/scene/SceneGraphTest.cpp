@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Stage.h"
 #include "engine/actions/Action.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -15,21 +16,14 @@
 namespace fe {
 namespace {
 
-class SceneGraph : public ::testing::Test {
+// The shared stage, with the game's design size.
+class SceneGraph : public Stage {
  protected:
   void SetUp() override {
-    Director* d = Director::instance();
-    d->setOpenGLView(HeadlessView::create(Size(1363, 768)));
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, ResolutionPolicy::NoBorder);
-    scene = Scene::create();
-    d->runWithScene(scene);
-    d->tick(false);
+    Stage::SetUp();
+    Director::instance()->getOpenGLView()->setDesignResolutionSize(1363, 768,
+                                                                   ResolutionPolicy::NoBorder);
   }
-  void TearDown() override { Director::shutdown(); }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) Director::instance()->tick(false);
-  }
-  Scene* scene = nullptr;
 };
 
 // Records each step's normalised time.
