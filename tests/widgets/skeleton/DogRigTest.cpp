@@ -35,7 +35,7 @@ class DogRig : public DrawingTest {
     std::error_code error;
     if (!assets ||
         !std::filesystem::is_directory(std::string(assets) + "/game/skeleton/dog", error))
-      GTEST_SKIP() << "no built assets";
+      FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
     DrawingTest::SetUp();
     FileUtils::instance().addSearchPath(assets, true);
   }
