@@ -33,6 +33,11 @@ QMBase* QMBase::convertToQMBase(Node* node) {
   return dynamic_cast<QMBase*>(node);
 }
 
+int QMBase::nodeQMInstanceType(const Node* node) {
+  const auto* widget = dynamic_cast<const QMBase*>(node);
+  return widget ? widget->getQMInstanceType() : kNotWidget;
+}
+
 Node* QMBase::getFollowingNode() const {
   return followed_.get();
 }

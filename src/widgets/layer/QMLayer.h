@@ -5,8 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
 #include "widgets/base/QMBase.h"
-
-class QMProtectedNode;
+#include "widgets/sprite/QMProtectedNode.h"
 
 // The container widget: an engine layer with widget behaviour. Its content is the union of its
 // widget children, it loads and unloads their pictures together, it can clip its drawing to a

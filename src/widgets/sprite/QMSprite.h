@@ -6,13 +6,12 @@
 #include "engine/core/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "widgets/base/QMBase.h"
+#include "widgets/sprite/QMProtectedNode.h"
 
 namespace fe {
 class SpriteFrame;
 class Texture2D;
 }  // namespace fe
-
-class QMProtectedNode;
 
 // The image widget: an engine sprite with widget behaviour that remembers the file it shows, can
 // wait with a placeholder until its picture is wanted, loads at once or on the decoding thread,

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <thread>
 
 #include "app/config/LockTemplate.h"
 #include "app/config/MessageTemplate.h"
 #include "app/config/P009PropFile.h"
+#include "app/config/SoundTemplate.h"
 #include "app/config/TableFixture.h"
 #include "app/config/TableLookup.h"
+#include "engine/audio/AudioEngine.h"
+#include "widgets/utils/QMUtilsText.h"
 
 // The tables that the asset build writes, read as the game reads them.
 namespace {
@@ -28,7 +35,7 @@ class AssetTables : public TableFixture {
   void SetUp() override {
     TableFixture::SetUp();
     const char* built = std::getenv("FENNORY_ASSETS");
-    if (!built || !std::filesystem::is_directory(built)) GTEST_SKIP() << "no built assets";
+    if (!built || !std::filesystem::is_directory(built)) FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
     fe::FileUtils::instance().setSearchPaths({built});
     Messages::invalidate();
     Props::invalidate();
@@ -84,4 +91,31 @@ TEST_F(AssetTables, EveryRoomGiftHasItsFiles) {
   }
   EXPECT_EQ(furniture, 50);
   EXPECT_EQ(Props::rows().size(), 50u);
+}
+
+// Every file that the sound table names decodes through the game's own audio engine.
+TEST_F(AssetTables, EverySoundOfTheTableDecodes) {
+  std::set<std::string> files;
+  for (const auto& [key, row] : ConfigDataTemplate<SoundTemplate>::rows()) {
+    std::vector<std::string> parts;
+    QMUtils::split(row->files, ":", parts);
+    for (const std::string& file : parts) {
+      if (!file.empty()) files.insert(file);
+    }
+  }
+  EXPECT_GE(files.size(), 137u);
+  fe::AudioEngine::init(fe::AudioEngine::Output::Silent);
+  std::map<std::string, bool> decoded;
+  for (const std::string& file : files) {
+    fe::AudioEngine::preload(file, [&decoded, file](bool ok) { decoded[file] = ok; });
+  }
+  for (int i = 0; i < 60 * 60 && decoded.size() < files.size(); ++i) {
+    fe::AudioEngine::update(1.0f / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  for (const std::string& file : files) {
+    auto it = decoded.find(file);
+    EXPECT_TRUE(it != decoded.end() && it->second) << file;
+  }
+  fe::AudioEngine::end();
 }

@@ -345,7 +345,7 @@ TEST_F(Particles, BadFilesFailAndNameTheFile) {
 TEST_F(Particles, TheGamesParticleFilesLoad) {
   const char* assets = std::getenv("FENNORY_ASSETS");
   if (!assets || !FileUtils::instance().isDirectoryExist(std::string(assets) + "/particles")) {
-    GTEST_SKIP() << "no built assets";
+    FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
   }
   FileUtils::instance().addSearchPath(assets, true);
   int loaded = 0;

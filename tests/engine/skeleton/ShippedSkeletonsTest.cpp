@@ -16,7 +16,7 @@ TEST(ShippedSkeletons, ReadAndPlay) {
   std::filesystem::path root = assets ? std::filesystem::path(assets) / "game" / "skeleton" : "";
   std::error_code error;
   if (root.empty() || !std::filesystem::is_directory(root, error))
-    GTEST_SKIP() << "no built assets";
+    FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
   int files = 0;
   for (const auto& item : std::filesystem::recursive_directory_iterator(root, error)) {
     if (item.path().extension() != ".json") continue;

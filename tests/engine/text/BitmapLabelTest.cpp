@@ -116,7 +116,7 @@ TEST_F(BitmapLabels, MissingOrDamagedFontGivesNullAndNamesTheFile) {
 TEST_F(BitmapLabels, TheGamesFontsDrawTheirDigits) {
   const char* assets = std::getenv("FENNORY_ASSETS");
   if (!assets || !FileUtils::instance().isFileExist(std::string(assets) + "/fonts/num.fnt")) {
-    GTEST_SKIP() << "no built assets";
+    FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
   }
   FileUtils::instance().addSearchPath(assets, true);
   Label::setSystemFontFile("fonts/system.ttf");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/files/FileUtils.h"
@@ -21,7 +22,11 @@ void PictureStage::SetUp() {
   writePicture("btn_d.png", 16, 16, kBlue);
   writePicture("wide.png", 40, 20, kYellow);
   oldSearchPaths = fe::FileUtils::instance().getSearchPaths();
-  fe::FileUtils::instance().setSearchPaths({folder.path()});
+  // The built assets after the fixtures, for the fonts.
+  std::vector<std::string> paths = {folder.path()};
+  if (const char* assets = std::getenv("FENNORY_ASSETS"); assets && *assets)
+    paths.push_back(assets);
+  fe::FileUtils::instance().setSearchPaths(paths);
 }
 
 void PictureStage::TearDown() {

@@ -188,6 +188,8 @@ TEST_F(Sprites, ACloneKeepsTexture_Rectangle_LookAndChildren) {
   s->addChild(QMSprite::create("btn.png"), 3, 11);
   s->addChild(fe::Sprite::create(path("btn_d.png")), 4, 12);
   s->getProtectedNode()->addChild(QMSprite::create("btn_s.png"), 0, 13);
+  // Copying the pressed look releases it on the copy, which must keep its picture.
+  s->setSelectedFileName("btn_s.png");
 
   struct Case {
     bool callbacks, plainChildren;
