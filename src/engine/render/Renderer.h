@@ -89,6 +89,11 @@ class Renderer {
   unsigned getDrawCalls() const { return drawCalls_; }
   size_t getDrawnVertices() const { return drawnVertices_; }
   void resetStatistics();
+  // Counts drawing that a custom command did with its own GL calls.
+  void addDrawStatistics(unsigned calls, size_t vertices) {
+    drawCalls_ += calls;
+    drawnVertices_ += vertices;
+  }
 
   // Draws indexed vertices in `mode` (a GL primitive) with the bound program, for
   // nodes that draw immediately inside a custom command.

@@ -174,12 +174,14 @@ void QMLayer::visit(fe::Renderer* renderer, const fe::Mat4& parentTransform, uin
   auto saved = std::make_shared<ScissorState>();
   fe::Renderer* r = renderer;
   renderer->openGroup(globalZOrder_);
-  renderer->addCustomCommand(kFirst, [this, r, saved, points] {
+  // The layer stays alive until its commands have run.
+  fe::RefPtr<QMLayer> self(this);
+  renderer->addCustomCommand(kFirst, [self, r, saved, points] {
     saved->wasOn = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_SCISSOR_BOX, saved->box);
     // Pixels of the current target, so that screenshots into render textures clip alike.
     Rect px = r->pointsToPixels(points);
-    screenClipRect_ = px;
+    self->screenClipRect_ = px;
     int x0 = static_cast<int>(std::floor(px.getMinX() + 0.5f));
     int y0 = static_cast<int>(std::floor(px.getMinY() + 0.5f));
     int x1 = static_cast<int>(std::floor(px.getMaxX() + 0.5f));

@@ -180,4 +180,46 @@ TEST_F(Layers, ACloneCopiesSizeAnchorHandlingAndChildren) {
   EXPECT_NE(copy->getProtectedNode()->getChildByTag(6), nullptr);
 }
 
+// A layer that does not pass opacity on has nothing of its own to fade: its children fade.
+TEST_F(Layers, AFadeInOfANonCascadingLayerFadesItsChildren) {
+  QMLayer* l = addLayer(scene);
+  l->setCascadeOpacityEnabled(false);
+  QMSprite* widget = addBox(l, Vec2(0, 0));
+  widget->setVisible(false);
+  auto* plain = fe::Sprite::create(path("btn.png"));
+  l->addChild(plain);
+  QMLayer* inner = addLayer(l);
+  inner->setCascadeOpacityEnabled(false);
+  QMSprite* deep = addBox(inner, Vec2(0, 0));
+  deep->setVisible(false);
+  l->runActionFadeIn(0.5f, 0, true, 1);
+  step();
+  EXPECT_LT(widget->getOpacity(), 255);
+  EXPECT_LT(plain->getOpacity(), 255);
+  step(40);
+  for (fe::Node* n : {static_cast<fe::Node*>(widget), static_cast<fe::Node*>(plain),
+                      static_cast<fe::Node*>(deep)})
+    EXPECT_EQ(n->getOpacity(), 255);
+  // Shown one level down, not two.
+  EXPECT_TRUE(widget->isVisible());
+  EXPECT_FALSE(deep->isVisible());
+}
+
+TEST_F(Layers, ACloneToANodeSitsWhereTheWidgetIs) {
+  QMLayer* from = addLayer(scene);
+  from->setPosition(Vec2(40, 30));
+  from->setScale(2);
+  QMSprite* s = addBox(from, Vec2(5, 5));
+  s->setLocalZOrder(7);
+  QMLayer* to = addLayer(scene);
+  to->setPosition(Vec2(10, 10));
+  for (int z : {-99999, 3}) {
+    auto* copy = dynamic_cast<QMSprite*>(s->cloneToNode(to, z, true, true));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getParent(), to);
+    EXPECT_EQ(copy->getLocalZOrder(), z == -99999 ? 7 : 3);
+    EXPECT_EQ(copy->getContentRectInWorld(), s->getContentRectInWorld());
+  }
+}
+
 }  // namespace
