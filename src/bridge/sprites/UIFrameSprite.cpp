@@ -84,6 +84,18 @@ bool UIFrameSprite::init(QMSprite* frame) {
   return true;
 }
 
+void UIFrameSprite::setTargetSprite(QMSprite* target) {
+  target_ = target;
+}
+
+void UIFrameSprite::setFingerTip(fe::SkeletonNode* finger) {
+  finger_ = finger;
+}
+
+void UIFrameSprite::setTouchBtn(QMSprite* handle) {
+  handle_ = handle;
+}
+
 bool UIFrameSprite::isShown() const {
   return frame_->getUserTag() != kHidden;
 }

@@ -32,7 +32,7 @@ class UIFrameSprite : public fe::Node {
   ~UIFrameSprite() override;
 
   virtual QMSprite* getTargetSprite() const { return target_.get(); }
-  virtual void setTargetSprite(QMSprite* target) { target_ = target; }
+  virtual void setTargetSprite(QMSprite* target);
   virtual NextCallback getNextCallBack() const { return next_; }
   virtual void setNextCallBack(NextCallback fn) { next_ = std::move(fn); }
   virtual RevotionCallback getRevotionCallBack() const { return revotion_; }
@@ -42,11 +42,11 @@ class UIFrameSprite : public fe::Node {
   virtual fe::Vec2 getRotatePoint() const { return rotatePoint_; }
   virtual void setRotatePoint(const fe::Vec2& p) { rotatePoint_ = p; }
   virtual fe::SkeletonNode* getFingerTip() const { return finger_.get(); }
-  virtual void setFingerTip(fe::SkeletonNode* finger) { finger_ = finger; }
+  virtual void setFingerTip(fe::SkeletonNode* finger);
   virtual bool getCanPlay() const { return canPlay_; }
   virtual void setCanPlay(bool on) { canPlay_ = on; }
   virtual QMSprite* getTouchBtn() const { return handle_.get(); }
-  virtual void setTouchBtn(QMSprite* handle) { handle_ = handle; }
+  virtual void setTouchBtn(QMSprite* handle);
 
   QMSprite* getFrame() const { return frame_.get(); }
   QMSprite* getRemoveBtn() const { return remove_.get(); }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/Label.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/sprite/QMSprite.h"
 
@@ -42,6 +43,10 @@ QMSprite* qm_sprite(const std::string& name, Node* parent) {
 
 QMLayer* qm_layer(const std::string& name, Node* parent) {
   return static_cast<QMLayer*>(node(name, parent));
+}
+
+QMButton* qm_button(const std::string& name, Node* parent) {
+  return static_cast<QMButton*>(node(name, parent));
 }
 
 bool child_WPos(const std::string& name, Node* parent, Vec2& out) {

@@ -12,6 +12,7 @@ class Label;
 class Layer;
 class Sprite;
 }  // namespace fe
+class QMButton;
 class QMLayer;
 class QMSprite;
 
@@ -26,6 +27,7 @@ fe::Sprite* sprite(const std::string& name, fe::Node* parent);
 fe::Layer* layer(const std::string& name, fe::Node* parent);
 QMSprite* qm_sprite(const std::string& name, fe::Node* parent);
 QMLayer* qm_layer(const std::string& name, fe::Node* parent);
+QMButton* qm_button(const std::string& name, fe::Node* parent);
 
 // Follows a path of names up to a null: child(root, "a", "b", nullptr) is the child "b" of the
 // root's child "a"; null as soon as one is missing (or for a null parent).

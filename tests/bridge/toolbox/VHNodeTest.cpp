@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "bridge/toolbox/VHGet.h"
 #include "bridge/toolbox/ToolboxStage.h"
+#include "bridge/toolbox/VHGet.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 
