@@ -62,10 +62,10 @@ def spectrogram(mono, rate, width=600, height=200, floor=-80.0):
     hop = max(64, (len(mono) - frame) // width + 1)
     padded = np.concatenate([mono, np.zeros(frame + hop * width)])
     idx = np.arange(frame)[None, :] + hop * np.arange(width)[:, None]
-    spec = np.abs(np.fft.rfft(padded[idx] * np.hanning(frame), axis=1))
+    spectrum = np.abs(np.fft.rfft(padded[idx] * np.hanning(frame), axis=1))
     freqs = np.fft.rfftfreq(frame, 1.0 / rate)
     rows = np.geomspace(16000, 50, height)
-    cols = np.stack([np.interp(rows, freqs, s) for s in spec], axis=1)
+    cols = np.stack([np.interp(rows, freqs, s) for s in spectrum], axis=1)
     dbs = 20 * np.log10(cols / (frame / 4) + 1e-9)
     img = colour(np.clip((dbs - floor) / -floor, 0, 1))
     wave_h = 40

@@ -148,9 +148,9 @@ def fft_filter(x, response):
     """Filter a whole signal by a fixed magnitude response(f) (zero phase)."""
     n = len(x)
     size = 1 << int(np.ceil(np.log2(max(2, n))))
-    spec = np.fft.rfft(x, size)
+    spectrum = np.fft.rfft(x, size)
     f = np.fft.rfftfreq(size, 1.0 / RATE)
-    return np.fft.irfft(spec * response(f), size)[:n]
+    return np.fft.irfft(spectrum * response(f), size)[:n]
 
 
 def convolve(x, h):

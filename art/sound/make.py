@@ -71,8 +71,8 @@ def recipes():
         out[name] = ("effect", (effects.render, name),
                      core + helpers + inspect.getsource(fn) + repr((loops, peak)))
     voice_code = module_code(voices, skip={"PHRASES"})
-    for name, spec in voices.PHRASES.items():
-        out[name] = ("voice", (voices.render, name), core + voice_code + repr(spec))
+    for name, recipe in voices.PHRASES.items():
+        out[name] = ("voice", (voices.render, name), core + voice_code + repr(recipe))
     return out
 
 
