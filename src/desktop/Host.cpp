@@ -175,17 +175,17 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   }
 
   std::unique_ptr<Application> app = makeApplication();
-  WindowSpec spec;
-  spec.fullscreen = options.fullscreen;
-  spec.width = options.width > 0 ? options.width : (options.fullscreen ? 0 : kDefaultWidth);
-  spec.height = options.height > 0 ? options.height : (options.fullscreen ? 0 : kDefaultHeight);
-  if (spec.width == 0) {
+  WindowSpec request;
+  request.fullscreen = options.fullscreen;
+  request.width = options.width > 0 ? options.width : (options.fullscreen ? 0 : kDefaultWidth);
+  request.height = options.height > 0 ? options.height : (options.fullscreen ? 0 : kDefaultHeight);
+  if (request.width == 0) {
     SDL_DisplayMode mode;
     bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
-    spec.width = known ? mode.w : kDefaultWidth;
-    spec.height = known ? mode.h : kDefaultHeight;
+    request.width = known ? mode.w : kDefaultWidth;
+    request.height = known ? mode.h : kDefaultHeight;
   }
-  RefPtr<DesktopView> view = DesktopView::create(spec, app->glContextAttributes(), error);
+  RefPtr<DesktopView> view = DesktopView::create(request, app->glContextAttributes(), error);
   if (!view) {
     SDL_Quit();
     return fail(error);
