@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
+#include "engine/tiled/TMXTiledMap.h"
 #include "engine/timeline/ActionTimeline.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJson2x.h"
 #include "widgets/json/SceneFiles.h"
 #include "widgets/layer/QMLayer.h"
+#include "widgets/scroll/QMScrollLayer.h"
 #include "widgets/sprite/QMSprite.h"
+#include "widgets/sprite/QMSpriteImageView.h"
 
 namespace {
 
@@ -259,6 +263,70 @@ TEST_F(Reader2x, ButtonsAndLabels) {
   EXPECT_EQ(left->getVerticalAlignment(), fe::TextVAlignment::BOTTOM);
   EXPECT_EQ(plain->getHorizontalAlignment(), fe::TextHAlignment::LEFT);
   EXPECT_EQ(plain->getVerticalAlignment(), fe::TextVAlignment::TOP);
+}
+
+// A 3 x 2 map of 8 x 8 tiles from one 16 x 16 tile set.
+constexpr const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" width="3" height="2" tilewidth="8" tileheight="8">
+<tileset firstgid="1" name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2">
+<image source="tiles.png" width="16" height="16"/></tileset>
+<layer id="1" name="ground" width="3" height="2"><data encoding="csv">1,2,0,3,4,2</data></layer>
+</map>)";
+
+TEST_F(Reader2x, TiledMapsComeFromTheirFileAndBadOnesAreLeftOut) {
+  writePicture("tiles.png", 16, 16, kBlue);
+  writeFile("map.tmx", kMap);
+  writeFile("broken.tmx", "<map");
+  QMLayerJson* layer = load(R"(
+    {"Name":"map","ctype":"GameMapObjectData","FileData":{"Path":"map.tmx"},"Position":{"X":5,"Y":6},
+     "Children":[{"Name":"onMap","ctype":"SpriteObjectData","FileData":{"Path":"pic.png"}}]},
+    {"Name":"broken","ctype":"GameMapObjectData","FileData":{"Path":"broken.tmx"},
+     "Children":[{"Name":"lost","ctype":"SpriteObjectData"}]},
+    {"Name":"missing","ctype":"GameMapObjectData"},
+    {"Name":"after","ctype":"SpriteObjectData","FileData":{"Path":"pic.png"}})");
+  ASSERT_NE(layer, nullptr);
+  fe::TMXTiledMap* map = layer->getSubTMXTiledMap("map");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getParent(), layer);
+  EXPECT_EQ(map->getMapSize(), fe::Size(3, 2));
+  EXPECT_EQ(map->getContentSize(), fe::Size(24, 16));
+  EXPECT_NE(map->getLayer("ground"), nullptr);
+  EXPECT_EQ(map->getPosition(), fe::Vec2(5, 6));
+  EXPECT_EQ(layer->getSubSprite("onMap")->getParent(), map);
+  for (const char* gone : {"broken", "lost", "missing"})
+    EXPECT_EQ(layer->getSubNode(gone), nullptr) << gone;
+  EXPECT_EQ(layer->getSubNode("after")->getLocalZOrder(), 20);  // the left-out maps take no number
+  EXPECT_TRUE(logged("broken.tmx"));
+}
+
+TEST_F(Reader2x, TypedGettersAnswerOnlyForTheirType) {
+  QMLayerJson* layer = load(R"(
+    {"Name":"sprite","ctype":"SpriteObjectData","FileData":{"Path":"pic.png"}},
+    {"Name":"image","ctype":"ImageViewObjectData","FileData":{"Path":"pic.png"}},
+    {"Name":"button","ctype":"ButtonObjectData","NormalFileData":{"Path":"pic.png"}},
+    {"Name":"layer","ctype":"PanelObjectData"},
+    {"Name":"label","ctype":"TextObjectData"},
+    {"Name":"scroll","ctype":"ScrollViewObjectData","Size":{"X":50,"Y":50}})");
+  ASSERT_NE(layer, nullptr);
+  EXPECT_NE(layer->getSubSprite("sprite"), nullptr);
+  EXPECT_NE(layer->getSubSprite("image"), nullptr);  // an image view is a sprite too
+  EXPECT_NE(layer->getSubImageView("image"), nullptr);
+  EXPECT_EQ(layer->getSubImageView("sprite"), nullptr);
+  EXPECT_NE(layer->getSubButton("button"), nullptr);
+  EXPECT_EQ(layer->getSubButton("sprite"), nullptr);
+  EXPECT_NE(layer->getSubLayer("layer"), nullptr);
+  EXPECT_NE(layer->getSubLayer("scroll"), nullptr);
+  EXPECT_NE(layer->getSubScrollLayer("scroll"), nullptr);
+  EXPECT_EQ(layer->getSubScrollLayer("layer"), nullptr);
+  EXPECT_NE(layer->getSubLabel("label"), nullptr);
+  EXPECT_EQ(layer->getSubLabel("sprite"), nullptr);
+  EXPECT_EQ(layer->getSubSkeleton("sprite"), nullptr);
+  EXPECT_EQ(layer->getSubParticle("label"), nullptr);
+  EXPECT_EQ(layer->getSubTMXTiledMap("layer"), nullptr);
+  for (const char* unknown : {"", "nobody"}) {
+    EXPECT_EQ(layer->getSubSprite(unknown), nullptr);
+    EXPECT_EQ(layer->getSubLabel(unknown), nullptr);
+  }
 }
 
 }  // namespace
