@@ -11,6 +11,7 @@
 #include "widgets/json/SceneFiles.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 #include "widgets/sprite/QMSpriteImageView.h"
 
@@ -327,6 +328,60 @@ TEST_F(Reader2x, TypedGettersAnswerOnlyForTheirType) {
     EXPECT_EQ(layer->getSubSprite(unknown), nullptr);
     EXPECT_EQ(layer->getSubLabel(unknown), nullptr);
   }
+}
+
+// A rig with a second skin and two animations, its atlas beside it.
+constexpr const char* kRig = R"({"bones":[{"name":"root"}],
+  "slots":[{"name":"body","bone":"root","attachment":"body"}],
+  "skins":{"default":{"body":{"body":{"width":10,"height":10}}},"blue":{"body":{"body":{"width":10,"height":10}}}},
+  "animations":{"idle":{},"wag":{}}})";
+constexpr const char* kRigAtlas = "\nrig.png\nsize: 4, 4\nbody\n  xy: 0, 0\n  size: 2, 2\n";
+
+TEST_F(Reader2x, ScrollersAndSkeletonsReadTheirFileOptions) {
+  writePicture("rig.png", 4, 4, kRed);
+  writeFile("rig.json", kRig);
+  writeFile("rig.atlas", kRigAtlas);
+  QMLayerJson* layer = load(R"(
+    {"Name":"across","ctype":"ScrollViewObjectData","Size":{"X":100,"Y":50}},
+    {"Name":"down","ctype":"ScrollViewObjectData","ScrollDirectionType":"Vertical","Size":{"X":100,"Y":50}},
+    {"Name":"list","ctype":"ListViewObjectData","ScrollDirectionType":"Vertical","DirectionType":"Horizontal"},
+    {"Name":"pages","ctype":"PageViewObjectData","DirectionType":"Vertical"},
+    {"Name":"dog","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"Skin":"blue","Animation":"wag","Loop":false},
+    {"Name":"still","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"Animation":"wag","AutoPlay":false},
+    {"Name":"looping","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"Animation":"idle"},
+    {"Name":"editor","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"EditorOnly":true})");
+  ASSERT_NE(layer, nullptr);
+  struct Scroller {
+    const char* name;
+    bool horizontal, pages;
+  } scrollers[] = {
+      {"across", true, false},
+      {"down", false, false},
+      {"list", true, false},  // a list reads DirectionType
+      {"pages", false, true},
+  };
+  for (const Scroller& c : scrollers) {
+    QMScrollLayer* scroller = layer->getSubScrollLayer(c.name);
+    ASSERT_NE(scroller, nullptr) << c.name;
+    EXPECT_EQ(dynamic_cast<QMHScrollLayer*>(scroller) != nullptr, c.horizontal) << c.name;
+    EXPECT_EQ(dynamic_cast<QMVScrollLayer*>(scroller) != nullptr, !c.horizontal) << c.name;
+    EXPECT_EQ(scroller->isPageMode(), c.pages) << c.name;
+  }
+  EXPECT_EQ(layer->getSubScrollLayer("across")->getContentSize(), fe::Size(100, 50));
+
+  QMSkeletonAnimation* dog = layer->getSubSkeleton("dog");
+  QMSkeletonAnimation* still = layer->getSubSkeleton("still");
+  QMSkeletonAnimation* looping = layer->getSubSkeleton("looping");
+  ASSERT_TRUE(dog && still && looping);
+  ASSERT_NE(dog->skeleton().skin(), nullptr);
+  EXPECT_EQ(dog->skeleton().skin()->name(), "blue");
+  ASSERT_NE(dog->getCurrent(0), nullptr);
+  EXPECT_EQ(dog->getCurrent(0)->animation().name(), "wag");
+  EXPECT_FALSE(dog->getCurrent(0)->loop);
+  EXPECT_EQ(still->getCurrent(0), nullptr);  // no autoplay
+  ASSERT_NE(looping->getCurrent(0), nullptr);
+  EXPECT_TRUE(looping->getCurrent(0)->loop);  // loops unless told not to
+  EXPECT_EQ(layer->getSubNode("editor"), nullptr);
 }
 
 }  // namespace
