@@ -95,7 +95,8 @@ size_t SkeletonTextureRegistry::size() const {
 }
 
 std::shared_ptr<SkeletonAtlas> SkeletonAtlas::parse(std::string_view text, const std::string& dir,
-                                                    SkeletonTextureLoader* loader) {
+                                                    SkeletonTextureLoader* loader,
+                                                    PageTextures when) {
   if (text.size() > kMaxAtlasText) {
     FE_LOGW(kTag, "atlas text too large (%zu bytes)", text.size());
     return nullptr;
@@ -222,42 +223,72 @@ std::shared_ptr<SkeletonAtlas> SkeletonAtlas::parse(std::string_view text, const
     FE_LOGW(kTag, "atlas has no page");
     return nullptr;
   }
-  if (!atlas->loadPages(dir)) return nullptr;
+  if (!atlas->loadPages(dir, when)) return nullptr;
   atlas->computeUVs();
   return atlas;
 }
 
 std::shared_ptr<SkeletonAtlas> SkeletonAtlas::load(const std::string& file,
-                                                   SkeletonTextureLoader* loader) {
+                                                   SkeletonTextureLoader* loader,
+                                                   PageTextures when) {
   std::vector<uint8_t> text;
   if (!FileUtils::instance().readFile(file, text)) return nullptr;
   size_t slash = file.rfind('/');
   std::string dir = slash == std::string::npos ? "" : file.substr(0, slash);
-  auto atlas = parse({reinterpret_cast<const char*>(text.data()), text.size()}, dir, loader);
+  auto atlas = parse({reinterpret_cast<const char*>(text.data()), text.size()}, dir, loader, when);
   if (!atlas) FE_LOGW(kTag, "atlas '%s' is malformed", file.c_str());
   return atlas;
 }
 
-bool SkeletonAtlas::loadPages(const std::string& dir) {
+bool SkeletonAtlas::loadPages(const std::string& dir, PageTextures when) {
   for (AtlasPage& page : pages_) {
     SkeletonTexture texture = SkeletonTextureRegistry::instance().get(page.name);
-    if (texture.texture) {
-      texture.texture->retain();
-      page.fromRegistry = true;
-    } else if (loader_) {
-      texture = loader_->load(dir.empty() ? page.name : dir + "/" + page.name);
+    page.fromRegistry = texture.texture != nullptr;
+    page.source = page.fromRegistry || dir.empty() ? page.name : dir + "/" + page.name;
+    if (!page.fromRegistry && loader_) {
+      texture = when == PageTextures::Now ? loader_->load(page.source) : loader_->find(page.source);
       if (!texture.texture) {
         FE_LOGW(kTag, "atlas page '%s' cannot be loaded", page.name.c_str());
         return false;
       }
     }
-    page.texture = texture.texture;
+    // Only the engine thread counts references; a later taking retains what is found then.
+    if (when == PageTextures::Now) {
+      if (page.fromRegistry) texture.texture->retain();
+      page.texture = texture.texture;
+    }
     if (texture.width > 0 && texture.height > 0) {
       page.width = texture.width;
       page.height = texture.height;
     }
   }
+  pagesTaken_ = when == PageTextures::Now;
   return true;
+}
+
+bool SkeletonAtlas::takePages() {
+  if (pagesTaken_) return true;
+  pagesTaken_ = true;
+  bool all = true;
+  for (AtlasPage& page : pages_) {
+    if (page.texture) continue;
+    SkeletonTexture texture;
+    if (page.fromRegistry) {
+      texture = SkeletonTextureRegistry::instance().get(page.source);
+      if (texture.texture) texture.texture->retain();
+    } else if (loader_) {
+      texture = loader_->load(page.source);
+    } else {
+      continue;
+    }
+    if (!texture.texture) {
+      FE_LOGW(kTag, "atlas page '%s' is gone", page.name.c_str());
+      all = false;
+      continue;
+    }
+    page.texture = texture.texture;
+  }
+  return all;
 }
 
 void SkeletonAtlas::computeUVs() {

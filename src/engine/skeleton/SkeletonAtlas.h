@@ -18,8 +18,8 @@ struct SkeletonTexture {
 };
 
 // Loads and frees the page pictures of skeleton atlases. The texture class lives elsewhere in the
-// engine, so atlases only see this interface. `load` may run on a preloader worker: it must not
-// touch GL there (the preloader makes the textures on the engine thread first).
+// engine, so atlases only see this interface. `load` and `unload` run on the engine thread only;
+// a preloader worker only asks `find`, which retains nothing.
 class SkeletonTextureLoader {
  public:
   virtual ~SkeletonTextureLoader() = default;
@@ -27,6 +27,12 @@ class SkeletonTextureLoader {
   // atlas, given back through `unload`. A null texture means the page cannot be loaded.
   virtual SkeletonTexture load(const std::string& path) = 0;
   virtual void unload(Ref* texture) = 0;
+  // Any thread: the page picture when it is loaded already, with no reference taken (the texture
+  // is for identification only). Null when it is not loaded; the default finds nothing.
+  virtual SkeletonTexture find(const std::string& path) {
+    (void)path;
+    return {};
+  }
 };
 
 // Textures the game paints at run time, registered under a key. An atlas page whose name is a
@@ -64,9 +70,17 @@ struct AtlasPage {
   // Pixel size: the texture's when one is loaded, else the page's size line.
   int width = 0;
   int height = 0;
+  // Where the picture comes from: the registry key or the loader's path.
+  std::string source;
+  // Retained by the atlas once taken; null before and for pages without a picture.
   Ref* texture = nullptr;
   bool fromRegistry = false;
 };
+
+// When an atlas takes its page pictures. Now: while parsing, on the engine thread. Later: a
+// worker's parse only checks that every picture is ready (in the registry or found by the
+// loader) and fails otherwise; the engine thread takes them with `takePages`.
+enum class PageTextures { Now, Later };
 
 // A packed picture. Sizes are in pixels of the unrotated picture; `rotate` means it is stored
 // turned 90 degrees clockwise. u, v run from the page's top-left corner. A negative original
@@ -90,11 +104,17 @@ class SkeletonAtlas {
   // `loader` (which may be null: pages then only have their size line). `dir` is prefixed to page
   // file names given to the loader. Returns null, with a logged reason, on malformed text.
   static std::shared_ptr<SkeletonAtlas> parse(std::string_view text, const std::string& dir,
-                                              SkeletonTextureLoader* loader);
+                                              SkeletonTextureLoader* loader,
+                                              PageTextures when = PageTextures::Now);
   // Reads an atlas file through the search paths; page files are named relative to its folder.
-  // Safe on a worker, like the loader must be.
-  static std::shared_ptr<SkeletonAtlas> load(const std::string& file,
-                                             SkeletonTextureLoader* loader);
+  // On a worker pass PageTextures::Later: then no reference count is touched there.
+  static std::shared_ptr<SkeletonAtlas> load(const std::string& file, SkeletonTextureLoader* loader,
+                                             PageTextures when = PageTextures::Now);
+  // Engine thread: retains the pictures of pages read with PageTextures::Later (loading what has
+  // gone from the caches since). Does nothing for pages already taken. False, with a log line,
+  // when a picture cannot be had; that page then draws without texture.
+  bool takePages();
+  bool pagesTaken() const { return pagesTaken_; }
   ~SkeletonAtlas();
   SkeletonAtlas(const SkeletonAtlas&) = delete;
   SkeletonAtlas& operator=(const SkeletonAtlas&) = delete;
@@ -105,12 +125,13 @@ class SkeletonAtlas {
 
  private:
   SkeletonAtlas() = default;
-  bool loadPages(const std::string& dir);
+  bool loadPages(const std::string& dir, PageTextures when);
   void computeUVs();
 
   std::vector<AtlasPage> pages_;
   std::vector<AtlasRegion> regions_;
   SkeletonTextureLoader* loader_ = nullptr;
+  bool pagesTaken_ = false;
 };
 
 }  // namespace fe

@@ -12,6 +12,8 @@ SkeletonNode* SkeletonNode::createWithData(std::shared_ptr<const SkeletonData> d
 
 bool SkeletonNode::initWithData(std::shared_ptr<const SkeletonData> data) {
   if (!data || !Node::init()) return false;
+  // Data read on a worker has its page pictures taken here, on the engine thread.
+  if (data->atlas) data->atlas->takePages();
   skeleton_ = std::make_unique<Skeleton>(data);
   state_ = std::make_unique<AnimationState>(std::move(data));
   scheduleUpdate();

@@ -12,14 +12,27 @@ SkeletonTextureCacheLoader& SkeletonTextureCacheLoader::instance() {
 }
 
 SkeletonTexture SkeletonTextureCacheLoader::load(const std::string& path) {
+  if (std::this_thread::get_id() != engineThread_) {
+    FE_LOGW("skeleton", "atlas page '%s' asked off the engine thread", path.c_str());
+    return {};
+  }
   TextureCache& cache = TextureCache::instance();
   Texture2D* texture = cache.getTextureForKey(path);
-  if (!texture && std::this_thread::get_id() == engineThread_) texture = cache.addImage(path);
+  if (!texture) texture = cache.addImage(path);
   if (!texture) {
     FE_LOGW("skeleton", "atlas page '%s' is not loaded", path.c_str());
     return {};
   }
   texture->retain();
+  return {texture, texture->getPixelsWide(), texture->getPixelsHigh()};
+}
+
+SkeletonTexture SkeletonTextureCacheLoader::find(const std::string& path) {
+  Texture2D* texture = TextureCache::instance().getTextureForKey(path);
+  if (!texture) {
+    FE_LOGW("skeleton", "atlas page '%s' is not loaded", path.c_str());
+    return {};
+  }
   return {texture, texture->getPixelsWide(), texture->getPixelsHigh()};
 }
 

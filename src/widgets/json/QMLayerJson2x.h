@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "widgets/json/QMLayerJson.h"
+
+class QMActionTimeline;
+
+// The scene-file layer of the 2.x dialect: root "Content" holding a second "Content" with
+// "ObjectData" (the node tree), "Animation" (the timeline) and "AnimationList" (its named
+// ranges). Every play runs a fresh copy of the file's timeline under action tag 32019.
+class QMLayerJson2x : public QMLayerJson {
+ public:
+  // Action tag of the copies that plays start; node tag of a layer's background.
+  static constexpr int kAnimationTag = 32019;
+  static constexpr int kBackgroundTag = 32020;
+
+  static QMLayerJson2x* create(const std::string& file);
+  ~QMLayerJson2x() override;
+
+  fe::Node* createJsonNodeByType(const std::string& name, int type, const std::string& file1,
+                                 const std::string& file2, bool horizontal) override;
+  QMActionTimeline* playAllAnimation(bool stopOthers, bool loop = false, fe::Node* target = nullptr,
+                                     TimelineCallback callback = {}) override;
+  QMActionTimeline* playAnimation(const std::string& name, bool stopOthers, bool loop = false,
+                                  fe::Node* target = nullptr,
+                                  TimelineCallback callback = {}) override;
+  QMActionTimeline* playAnimationOnly(const std::string& name, bool stopOthers, bool loop = false,
+                                      fe::Node* target = nullptr,
+                                      TimelineCallback callback = {}) override;
+  QMActionTimeline* playAnimationFramesOnly(const std::string& name, bool stopOthers,
+                                            bool loop = false, fe::Node* target = nullptr,
+                                            TimelineCallback callback = {}) override;
+  QMActionTimeline* playAnimationRelative(fe::Node* target, const std::string& name,
+                                          bool stopOthers, bool loop = false,
+                                          TimelineCallback callback = {}) override;
+  void stopAllAnimation() override;
+  float getAnimationDuration(const std::string& name) override;
+  QMActionTimeline* getActionTimeline() const override;
+  bool initFromJson(const QMJson::Item* tree, const std::string& file) override;
+
+  // Plays the named range with only the tracks that touch it; framesOnly also cuts their keys
+  // to the range.
+  QMActionTimeline* playAnimationFramesOnly(const std::string& name, bool stopOthers, bool loop,
+                                            fe::Node* target, TimelineCallback callback,
+                                            bool framesOnly);
+
+  // --- Option readers: each returns the node to use, or null to leave it out ---
+  fe::Node* readJsonNodeOptionsGeneral(const QMJson::Item* object, fe::Node* node, int kind);
+  fe::Node* readJsonNodeOptionsLayer(const QMJson::Item* object, fe::Node* node);
+  fe::Node* readJsonNodeOptionsSprite(const QMJson::Item* object, fe::Node* node);
+  fe::Node* readJsonNodeOptionsImageView(const QMJson::Item* object, fe::Node* node);
+  fe::Node* readJsonNodeOptionsButton(const QMJson::Item* object, fe::Node* node);
+  fe::Node* readJsonNodeOptionsParticle(const QMJson::Item* object, const std::string& name);
+  fe::Node* readJsonNodeOptionsSpine(const QMJson::Item* object, const std::string& name);
+  fe::Node* readJsonNodeOptionsLabel(const QMJson::Item* object, fe::Node* label);
+  fe::Node* readJsonNodeOptionsBMFont(const QMJson::Item* object, fe::Node* label);
+  fe::Node* readJsonNodeOptionsScrollLayer(const QMJson::Item* object, const std::string& name,
+                                           int kind);
+  fe::Node* readJsonNodeOptionsTMXTiledMap(const QMJson::Item* object, const std::string& name);
+  fe::Node* readJsonNodeOptionsLayerJson(const QMJson::Item* object, fe::Node* node);
+  // Reads and builds the file; false when it cannot be read, nests itself or nests too deep.
+  bool initFromJsonFile(const std::string& file);
+
+  static int getJsonNodeType(const QMJson::Item* object) { return jsonNodeType2x(object); }
+
+ private:
+  fe::Node* readJsonNode(const QMJson::Item* object, fe::Node* node, int depth);
+  fe::Node* createAndReadJsonNode(const QMJson::Item* object, int* kind, int depth);
+  fe::Node* readJsonNodeOptions(const QMJson::Item* object, fe::Node* node, int* kind);
+  // A fresh copy of the file's timeline under the animation tag, after stopping the others when
+  // asked; null without a timeline.
+  QMActionTimeline* startCopy(bool stopOthers);
+  void runCopy(QMActionTimeline* copy, fe::Node* target, const TimelineCallback& callback);
+
+  fe::RefPtr<QMActionTimeline> timeline_;
+};

@@ -1,0 +1,278 @@
+#include "widgets/json/QMLayerJsonPreload.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "widgets/skeleton/QMSkeletonData.h"
+
+namespace {
+
+constexpr const char* kTag = "QMUtils";
+constexpr const char* kCheckKey = "QMLayerJsonPreload::onCheckPreloadTimer";
+constexpr const char* kAllLoadedKey = "QMLayerJsonPreload::onAsyncLoadImageAllCompleted";
+
+fe::Director* gHookedDirector = nullptr;  // engine thread only
+
+void post(const char* event, void* userData) {
+  if (fe::Director* d = fe::Director::instanceIfAlive()) {
+    d->getEventDispatcher()->dispatchCustomEvent(event, userData);
+  }
+}
+
+}  // namespace
+
+QMLayerJsonPreload* QMLayerJsonPreload::getInstance() {
+  static QMLayerJsonPreload* instance = new QMLayerJsonPreload();
+  return instance;
+}
+
+QMLayerJsonPreload::QMLayerJsonPreload() : parser_(QMSkeletonDataCache::parseOnWorker) {
+  // The skeleton-data cache's asynchronous reads go through these workers.
+  QMSkeletonDataCache::getInstance()->setAsyncLoader(
+      [](const std::string& json, const std::string& atlas, std::function<void()> done) {
+        getInstance()->asyncPreloadSpine(json, atlas, nullptr, [done](const std::string&, void*) {
+          if (done) done();
+        });
+      });
+  for (auto& w : workers_) {
+    w = std::thread([this] { parseJsonThreadRun(); });
+    w.detach();
+  }
+}
+
+// --- Queuing (engine thread) ---
+
+void QMLayerJsonPreload::asyncPreload(const std::string& file, void* userData, Callback callback) {
+  asyncPreload(file, "", userData, std::move(callback), {});
+}
+
+void QMLayerJsonPreload::asyncPreloadSpine(const std::string& jsonFile,
+                                           const std::string& atlasFile, void* userData,
+                                           Callback callback) {
+  asyncPreload(jsonFile, atlasFile, userData, std::move(callback), {});
+}
+
+void QMLayerJsonPreload::asyncPreload(const std::string& file, const std::string& atlas,
+                                      void* userData, Callback callback,
+                                      std::vector<std::string> nestedFrom) {
+  post(kStartEvent, userData);
+  auto* request = new PreloadInfo();
+  request->file = file;
+  request->atlas = atlas;
+  request->userData = userData;
+  request->callback = std::move(callback);
+  request->nestedFrom = std::move(nestedFrom);
+  asyncPreload(request);
+}
+
+void QMLayerJsonPreload::asyncPreload(PreloadInfo* request) {
+  {
+    std::lock_guard lock(requestMutex_);
+    requests_.push_back(request);
+  }
+  requestReady_.notify_one();
+  if (taskCount_++ == 0) scheduleCheck();
+}
+
+void QMLayerJsonPreload::scheduleCheck() {
+  fe::Director* d = fe::Director::instance();
+  if (gHookedDirector != d) {
+    gHookedDirector = d;
+    d->addShutdownHook([this] { forgetDirector(); });
+  }
+  if (checkScheduled_) return;
+  checkScheduled_ = true;
+  d->getScheduler()->schedule([this](float dt) { onCheckPreloadTimer(dt); }, this, 0,
+                              fe::Scheduler::REPEAT_FOREVER, 0, false, kCheckKey);
+}
+
+// The director's schedules and texture loads end with it; what was under way is dropped, and a
+// later request starts afresh.
+void QMLayerJsonPreload::forgetDirector() {
+  gHookedDirector = nullptr;
+  checkScheduled_ = false;
+  taskCount_ = 0;
+  ++loadGeneration_;
+  if (current_) {
+    delete current_->request;
+    delete current_;
+    current_ = nullptr;
+  }
+  busy_ = false;
+}
+
+// --- Workers ---
+
+void QMLayerJsonPreload::parseJsonThreadRun() {
+  for (;;) {
+    PreloadInfo* request = nullptr;
+    {
+      std::unique_lock lock(requestMutex_);
+      requestReady_.wait(lock, [this] { return !requests_.empty(); });
+      request = requests_.front();
+      requests_.pop_front();
+    }
+    PreloadJsonResourceInfo* result = nullptr;
+    if (request->result) {
+      result = request->result;
+      parseSkeletons(request);
+      result->done = true;
+      delete request;
+    } else {
+      result = new PreloadJsonResourceInfo();
+      result->request = request;
+      if (request->atlas.empty()) {
+        parseJson(result);
+      } else {
+        parseSpineJson(result);
+      }
+    }
+    std::lock_guard lock(resultMutex_);
+    results_.push_back(result);
+  }
+}
+
+void QMLayerJsonPreload::parseJson(PreloadJsonResourceInfo* result) {
+  const std::string& file = result->request->file;
+  auto doc = QMJson::parseFile(file);
+  if (!doc) return;  // nothing to load: the request completes all the same
+  QMLayerJsonScan::scanDocument(*doc, file, result);
+}
+
+void QMLayerJsonPreload::parseSpineJson(PreloadJsonResourceInfo* result) {
+  PreloadInfo* request = result->request;
+  parseAtlasFile(request->atlas, result);
+  result->skeletons[request->file] = request->atlas;
+}
+
+void QMLayerJsonPreload::parseAtlasFile(const std::string& atlas, PreloadJsonResourceInfo* result) {
+  QMLayerJsonScan::scanAtlas(atlas, result);
+}
+
+// Off the engine thread textures are only looked up (under the texture cache's lock): a page
+// that did not load fails its skeleton, which the scene then builds without cached data.
+void QMLayerJsonPreload::parseSkeletons(PreloadInfo* pass) {
+  PreloadJsonResourceInfo* result = pass->result;
+  for (const auto& [json, atlas] : result->skeletons) {
+    bool pagesLoaded = true;
+    for (const std::string& page : result->atlasPages[atlas]) {
+      if (!fe::TextureCache::instance().getTextureForKey(page)) {
+        FE_LOGW(kTag, "%s: %s (page %s not loaded)", "preload skeleton failed", json.c_str(),
+                page.c_str());
+        pagesLoaded = false;
+        break;
+      }
+    }
+    if (!pagesLoaded || !pass->parser) continue;
+    if (!pass->parser(json, atlas)) {
+      FE_LOGW(kTag, "%s: %s", "preload skeleton failed", json.c_str());
+    }
+  }
+}
+
+// --- Engine thread ---
+
+void QMLayerJsonPreload::onCheckPreloadTimer(float) {
+  if (busy_) return;
+  PreloadJsonResourceInfo* result = nullptr;
+  {
+    std::lock_guard lock(resultMutex_);
+    if (results_.empty()) return;
+    result = results_.front();
+    results_.pop_front();
+  }
+  if (!result->nestedFiles.empty()) {
+    std::vector<std::string> chain = result->request->nestedFrom;
+    chain.push_back(result->request->file);
+    for (const std::string& nested : result->nestedFiles) {
+      if (std::find(chain.begin(), chain.end(), nested) != chain.end()) {
+        FE_LOGW(kTag, "%s: %s", "scene file nests itself, not preloaded again", nested.c_str());
+      } else if (static_cast<int>(chain.size()) > kMaxNesting) {
+        FE_LOGW(kTag, "%s: %s", "scene files nested too deep, not preloaded", nested.c_str());
+      } else {
+        asyncPreload(nested, "", nullptr, {}, chain);
+      }
+    }
+    result->nestedFiles.clear();
+  }
+  if (result->done) {
+    doCallback(result);
+  } else {
+    busy_ = true;
+    current_ = result;
+    loadedCount_ = 0;
+    if (result->images.empty()) {
+      onAsyncLoadImageCallback(nullptr);
+    } else {
+      // Copied: a load of a cached file may call back before the loop ends.
+      std::vector<std::string> images(result->images.begin(), result->images.end());
+      unsigned generation = loadGeneration_;
+      for (const std::string& image : images) {
+        fe::TextureCache::instance().addImageAsync(
+            image,
+            [this, generation](fe::Texture2D* t) {
+              if (generation == loadGeneration_) onAsyncLoadImageCallback(t);
+            },
+            [this, generation] {
+              if (generation == loadGeneration_) onAsyncLoadImageFailCallback();
+            });
+      }
+    }
+    // The request stays counted until its textures are in: the loading screen must not go on.
+    return;
+  }
+  if (--taskCount_ <= 0) {
+    taskCount_ = 0;
+    checkScheduled_ = false;
+    fe::Director::instance()->getScheduler()->unschedule(kCheckKey, this);
+  }
+}
+
+void QMLayerJsonPreload::onAsyncLoadImageCallback(fe::Texture2D*) {
+  if (!current_) return;
+  ++loadedCount_;
+  if (loadedCount_ >= current_->images.size()) {
+    fe::Director::instance()->getScheduler()->schedule(
+        [this](float dt) { onAsyncLoadImageAllCompleted(dt); }, this, 0, 0, 0, false,
+        kAllLoadedKey);
+  }
+}
+
+// A picture that does not load counts as loaded: the scene shows its placeholder.
+void QMLayerJsonPreload::onAsyncLoadImageFailCallback() {
+  onAsyncLoadImageCallback(nullptr);
+}
+
+void QMLayerJsonPreload::onAsyncLoadImageAllCompleted(float) {
+  PreloadJsonResourceInfo* result = current_;
+  current_ = nullptr;
+  busy_ = false;
+  if (!result) return;
+  if (!result->skeletons.empty()) {
+    // The workers only look the pages up; the cache itself is made here, on the engine thread.
+    fe::TextureCache::instance();
+    auto* pass = new PreloadInfo();
+    pass->result = result;
+    pass->parser = parser_;
+    asyncPreload(pass);
+  } else {
+    doCallback(result);
+  }
+  if (--taskCount_ <= 0) {
+    taskCount_ = 0;
+    checkScheduled_ = false;
+    fe::Director::instance()->getScheduler()->unschedule(kCheckKey, this);
+  }
+}
+
+void QMLayerJsonPreload::doCallback(PreloadJsonResourceInfo* result) {
+  PreloadInfo* request = result->request;
+  if (request->callback) request->callback(request->file, request->userData);
+  post(kCompleteEvent, request->userData);
+  delete request;
+  delete result;
+}
