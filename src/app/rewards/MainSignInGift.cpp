@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/analytics/Umeng.h"
 #include "app/rewards/MainGiftManger.h"
 #include "app/rewards/MainGoldManager.h"
 
@@ -9,8 +10,11 @@ namespace {
 constexpr int kSignInReward = -1;  // MainGiftManger's reward type of the board's last day
 }  // namespace
 
+// The shared board reports each piece of furniture to analytics.
 MainSignInGift::MainSignInGift()
-    : MainSignInGift(*MainGiftManger::getInstance(), *MainGoldManager::getInstance()) {}
+    : MainSignInGift(*MainGiftManger::getInstance(), *MainGoldManager::getInstance()) {
+  onFurnitureWon_ = [] { Umeng::getInstance()->sendDecoAll(); };
+}
 
 MainSignInGift::MainSignInGift(MainGiftManger& gifts, MainGoldManager& gold)
     : gifts_(gifts), gold_(gold) {}

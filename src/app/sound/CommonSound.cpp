@@ -1,0 +1,7 @@
+#include "app/sound/CommonSound.h"
+
+namespace Common {
+
+ZQAudioControllerT<SoundTemplate> sound;
+
+}  // namespace Common
