@@ -11,7 +11,11 @@ constexpr const char* kTag = "QMUtils";
 }  // namespace
 
 QMSkeletonDataCache* QMSkeletonDataCache::getInstance() {
-  static QMSkeletonDataCache* cache = new QMSkeletonDataCache();
+  static QMSkeletonDataCache* cache = [] {
+    // The page loader learns the engine thread from its first use, which is this one.
+    fe::SkeletonTextureCacheLoader::instance();
+    return new QMSkeletonDataCache();
+  }();
   return cache;
 }
 
