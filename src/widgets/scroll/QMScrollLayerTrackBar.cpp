@@ -1,3 +1,4 @@
+#include "widgets/layer/QMTrackBar.h"
 #include "widgets/scroll/QMScrollLayer.h"
 
 // The page indicator is kept in step with the pages.
@@ -7,6 +8,13 @@ void QMScrollLayer::setPageChangedTrackbar(QMTrackBar* trackBar) {
   trackBarShowPages();
 }
 
-void QMScrollLayer::trackBarShowPages() {}
+void QMScrollLayer::trackBarShowPages() {
+  if (!trackBar_) return;
+  trackBar_->setCount(static_cast<int>(pageCount_));
+  trackBar_->setSelectIndex(static_cast<int>(currentPage_));
+  trackBar_->setVisible(pageCount_ > 1);
+}
 
-void QMScrollLayer::trackBarSelect(int) {}
+void QMScrollLayer::trackBarSelect(int page) {
+  if (trackBar_) trackBar_->setSelectIndex(page);
+}
