@@ -22,6 +22,7 @@
 #include "support/GameDriver.h"
 #include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
 #include "widgets/utils/QMUtilsAudio.h"
 
@@ -76,6 +77,8 @@ class StartUp : public ::testing::Test {
     Target::preload = nullptr;
     Loading::s_isLoading = false;
     ZQToolbar::setBackKeyEnabled(true);
+    // Skeleton data outlives a game in this process, and its pages belong to that game's GL.
+    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
   }
   void TearDown() override {
     PLoader::loaderMap().erase(kGameHomeMap);
