@@ -9,6 +9,7 @@
 #include "desktop/DesktopView.h"
 #include "desktop/InputTranslator.h"
 #include "desktop/Paths.h"
+#include "desktop/host/DesktopHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -197,9 +198,13 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   Director* director = Director::instance();
   director->setOpenGLView(view.get());
   startFileServices(assets, saves);
+  // The bridge's actions (dialogs, the album, analytics, quitting) are answered by the desktop
+  // from the game's first frame on.
+  registerDesktopActions(view->sdlWindow());
   if (!app->applicationDidFinishLaunching()) {
     Director::shutdown();
     Settings::instance().close();
+    unregisterDesktopActions();
     SDL_Quit();
     return fail("the game did not start");
   }
@@ -215,6 +220,7 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   Settings::instance().close();
   AudioEngine::end();
   app.reset();
+  unregisterDesktopActions();
   releaseSaveFolderLock();
   SDL_Quit();
   FE_LOGI(kTag, "ended");
