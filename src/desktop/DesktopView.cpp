@@ -18,7 +18,8 @@ DesktopView* DesktopView::create(const WindowSpec& request, const GLContextAttri
   return view;
 }
 
-bool DesktopView::open(const WindowSpec& request, const GLContextAttributes& a, std::string& error) {
+bool DesktopView::open(const WindowSpec& request, const GLContextAttributes& a,
+                       std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
