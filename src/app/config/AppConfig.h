@@ -13,6 +13,15 @@ inline constexpr const char* kStoreWebDetails = "https://store.example.org/apps/
 // The Huawei store has a page of its own.
 inline constexpr const char* kHuaweiStorePage = "https://appgallery.example.org/app/fennory";
 
+// The web pages the title links to: the privacy policy, its Chinese version, and the page for
+// parents behind the parental gate, with the one shown to Chinese players on Android.
+inline constexpr const char* kPrivacyPolicyUrl = "https://www.example.org/fennory/privacy";
+inline constexpr const char* kPrivacyPolicyChineseUrl =
+    "https://www.example.org/fennory/zh/privacy";
+inline constexpr const char* kForParentsUrl = "https://www.example.org/fennory/parents";
+inline constexpr const char* kForParentsChineseAndroidUrl =
+    "https://www.example.org/fennory/zh/android/parents";
+
 inline constexpr const char* kTitleEnglish = "Fennory: My Puppy";
 inline constexpr const char* kTitleChinese = "芬诺里小狗";
 
