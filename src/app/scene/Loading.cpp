@@ -304,13 +304,17 @@ void Loading::startFootprints() {
     footprintDone_ = true;
     return;
   }
+  // Clearing a listener destroys the running closure: read its captures before that.
   first->setCompleteListener([this, first, second](int, int) {
+    Loading* self = this;
+    QMSkeletonAnimation* next = second;
     first->setCompleteListener({});
-    second->setCompleteListener([this, second](int, int) {
-      second->setCompleteListener({});
-      footprintDone_ = true;
+    next->setCompleteListener([self, next](int, int) {
+      Loading* owner = self;
+      next->setCompleteListener({});
+      owner->footprintDone_ = true;
     });
-    if (!second->playAnimation("aniStart", false)) footprintDone_ = true;
+    if (!next->playAnimation("aniStart", false)) self->footprintDone_ = true;
   });
   if (!first->playAnimation("aniStart", false)) {
     first->setCompleteListener({});
