@@ -231,13 +231,13 @@ def bassline(style, chords, beats):
 
 def render(name):
     """The tune as a stereo array (2, n) that loops seamlessly."""
-    tune = TUNES[name]
-    rng = np.random.default_rng(tune["seed"])
-    beats = tune["beats"]
-    beat_s = 60.0 / tune["bpm"]
-    melody, bars = parse_bars(tune["melody"], beats, lambda s: None if s == "r" else note_number(s),
+    score = TUNES[name]
+    rng = np.random.default_rng(score["seed"])
+    beats = score["beats"]
+    beat_s = 60.0 / score["bpm"]
+    melody, bars = parse_bars(score["melody"], beats, lambda s: None if s == "r" else note_number(s),
                               default_share=False)
-    chords, chord_bars = parse_bars(tune["chords"], beats, chord_tones)
+    chords, chord_bars = parse_bars(score["chords"], beats, chord_tones)
     if bars != chord_bars:
         raise ValueError(f"{name}: {bars} bars of melody but {chord_bars} of chords")
     total_beats = bars * beats
@@ -260,20 +260,20 @@ def render(name):
             dsp.place(mix[0], sound, start, gain * left * np.sqrt(2))
             dsp.place(mix[1], sound, start, gain * right * np.sqrt(2))
 
-    lead, lead_gain, lead_pan = tune["lead"]
+    lead, lead_gain, lead_pan = score["lead"]
     tune = [(b, l, m, 1.0 if (b % 1.0) < 1e-6 else 0.85) for b, l, m in melody]
     play(lead, tune, lead_gain, lead_pan)
-    d_instr, d_shift, d_gain, d_from, d_to = tune["double"]
+    d_instr, d_shift, d_gain, d_from, d_to = score["double"]
     doubled = [(b, l, m + d_shift, s) for b, l, m, s in tune
                if m is not None and d_from * beats <= b < d_to * beats]
     play(d_instr, doubled, d_gain, -0.35)
-    c_instr, c_style, c_gain = tune["comp"]
+    c_instr, c_style, c_gain = score["comp"]
     play(c_instr, accompaniment(c_style, chords, beats), c_gain, -0.25)
-    b_instr, b_style, b_gain = tune["bass"]
+    b_instr, b_style, b_gain = score["bass"]
     play(b_instr, bassline(b_style, chords, beats), b_gain, 0.0)
 
     hits = {}
-    for drum, pattern in tune["drums"].items():
+    for drum, pattern in score["drums"].items():
         steps = len(pattern)
         if steps != beats * 4:
             raise ValueError(f"{name}: drum line {drum} has {steps} steps, not {beats * 4}")
@@ -286,13 +286,13 @@ def render(name):
                 key = (drum, strength, rng.integers(4))
                 if key not in hits:
                     hits[key] = instruments.DRUMS[drum](
-                        strength, np.random.default_rng([tune["seed"], ord(drum), int(key[2]), int(strength * 100)]))
+                        strength, np.random.default_rng([score["seed"], ord(drum), int(key[2]), int(strength * 100)]))
                 start = at(bar * beats + step * 0.25)
-                g = tune["drum_gain"]
+                g = score["drum_gain"]
                 dsp.place(mix[0], hits[key], start, g * np.cos((pan + 1) * np.pi / 4) * np.sqrt(2))
                 dsp.place(mix[1], hits[key], start, g * np.sin((pan + 1) * np.pi / 4) * np.sqrt(2))
 
-    wet = np.stack([dsp.reverb(mix[c], 1.6, 0.22, np.random.default_rng(tune["seed"] + c), 3500.0)
+    wet = np.stack([dsp.reverb(mix[c], 1.6, 0.22, np.random.default_rng(score["seed"] + c), 3500.0)
                     for c in range(2)])
     looped = np.stack([dsp.fold_loop(wet[c], n) for c in range(2)])
     looped = dsp.set_rms(looped, -25.0)  # well under the effects and voices

@@ -154,23 +154,23 @@ def syllables(mood, count, rng):
     if mood == "munch":
         return [("m", "m" if i % 2 else "a", (0, 3, -1, 2)[i % 4] - 7, 0.14, -1) for i in range(count)], \
             [0.25 * i for i in range(count)]
-    spec = MOODS[mood]
-    steps = list(spec["steps"][rng.integers(len(spec["steps"]))])
+    mood_recipe = MOODS[mood]
+    steps = list(mood_recipe["steps"][rng.integers(len(mood_recipe["steps"]))])
     while len(steps) < count:
         steps.insert(rng.integers(1, len(steps)), steps[rng.integers(len(steps))])
     if len(steps) > count:
         keep = sorted(rng.choice(np.arange(1, len(steps) - 1), count - 2, replace=False)) if count > 2 else []
         steps = [steps[0]] + [steps[i] for i in keep] + [steps[-1]]
-    lengths = spec["lengths"]
+    lengths = mood_recipe["lengths"]
     out = []
     for i, step in enumerate(steps):
         last = i == len(steps) - 1
         beats = lengths[-1] if last else lengths[min(i, len(lengths) - 2)] * (0.85 + 0.3 * rng.random())
-        vowel = spec["vowels"][rng.integers(len(spec["vowels"]))]
-        cons = spec["cons"][rng.integers(len(spec["cons"]))].strip()
+        vowel = mood_recipe["vowels"][rng.integers(len(mood_recipe["vowels"]))]
+        cons = mood_recipe["cons"][rng.integers(len(mood_recipe["cons"]))].strip()
         if i == 0 and cons in "bd" and rng.random() < 0.5:
             cons = ""
-        out.append((cons, vowel, step, beats * BEAT, spec["bend"] if last else 0))
+        out.append((cons, vowel, step, beats * BEAT, mood_recipe["bend"] if last else 0))
     return out, None
 
 

@@ -7,10 +7,10 @@
 
 namespace fe::desktop {
 
-DesktopView* DesktopView::create(const WindowSpec& spec, const GLContextAttributes& attributes,
+DesktopView* DesktopView::create(const WindowSpec& request, const GLContextAttributes& attributes,
                                  std::string& error) {
   auto* view = new DesktopView();
-  if (!view->open(spec, attributes, error)) {
+  if (!view->open(request, attributes, error)) {
     delete view;
     return nullptr;
   }
@@ -18,7 +18,8 @@ DesktopView* DesktopView::create(const WindowSpec& spec, const GLContextAttribut
   return view;
 }
 
-bool DesktopView::open(const WindowSpec& spec, const GLContextAttributes& a, std::string& error) {
+bool DesktopView::open(const WindowSpec& request, const GLContextAttributes& a,
+                       std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -31,10 +32,10 @@ bool DesktopView::open(const WindowSpec& spec, const GLContextAttributes& a, std
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  flags |= spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-  if (spec.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             spec.width, spec.height, flags);
+  flags |= request.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+  if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(request.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             request.width, request.height, flags);
   if (!window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -55,9 +56,9 @@ bool DesktopView::open(const WindowSpec& spec, const GLContextAttributes& a, std
   SDL_GetWindowSize(window_, &ww, &wh);
   pixelsPerPointX_ = ww > 0 ? static_cast<float>(pw) / ww : 1;
   pixelsPerPointY_ = wh > 0 ? static_cast<float>(ph) / wh : 1;
-  if (spec.fullscreen && spec.width > 0 && spec.height > 0 &&
-      (ww != spec.width || wh != spec.height)) {
-    setFrameSize(Size(spec.width * pixelsPerPointX_, spec.height * pixelsPerPointY_));
+  if (request.fullscreen && request.width > 0 && request.height > 0 &&
+      (ww != request.width || wh != request.height)) {
+    setFrameSize(Size(request.width * pixelsPerPointX_, request.height * pixelsPerPointY_));
     setWindowSize(Size(pw, ph));
   } else {
     setFrameSize(Size(pw, ph));

@@ -23,7 +23,7 @@ struct WindowSpec {
 class DesktopView : public GLView {
  public:
   // Opens the window and makes its context current; null with `error` set when that fails.
-  static DesktopView* create(const WindowSpec& spec, const GLContextAttributes& attributes,
+  static DesktopView* create(const WindowSpec& request, const GLContextAttributes& attributes,
                              std::string& error);
 
   void swapBuffers() override;
@@ -44,7 +44,7 @@ class DesktopView : public GLView {
   ~DesktopView() override;
 
  private:
-  bool open(const WindowSpec& spec, const GLContextAttributes& attributes, std::string& error);
+  bool open(const WindowSpec& request, const GLContextAttributes& attributes, std::string& error);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;

@@ -9,6 +9,7 @@
 #include "desktop/DesktopView.h"
 #include "desktop/InputTranslator.h"
 #include "desktop/Paths.h"
+#include "desktop/host/DesktopHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -175,17 +176,17 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   }
 
   std::unique_ptr<Application> app = makeApplication();
-  WindowSpec spec;
-  spec.fullscreen = options.fullscreen;
-  spec.width = options.width > 0 ? options.width : (options.fullscreen ? 0 : kDefaultWidth);
-  spec.height = options.height > 0 ? options.height : (options.fullscreen ? 0 : kDefaultHeight);
-  if (spec.width == 0) {
+  WindowSpec request;
+  request.fullscreen = options.fullscreen;
+  request.width = options.width > 0 ? options.width : (options.fullscreen ? 0 : kDefaultWidth);
+  request.height = options.height > 0 ? options.height : (options.fullscreen ? 0 : kDefaultHeight);
+  if (request.width == 0) {
     SDL_DisplayMode mode;
     bool known = SDL_GetDesktopDisplayMode(0, &mode) == 0;
-    spec.width = known ? mode.w : kDefaultWidth;
-    spec.height = known ? mode.h : kDefaultHeight;
+    request.width = known ? mode.w : kDefaultWidth;
+    request.height = known ? mode.h : kDefaultHeight;
   }
-  RefPtr<DesktopView> view = DesktopView::create(spec, app->glContextAttributes(), error);
+  RefPtr<DesktopView> view = DesktopView::create(request, app->glContextAttributes(), error);
   if (!view) {
     SDL_Quit();
     return fail(error);
@@ -197,9 +198,13 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   Director* director = Director::instance();
   director->setOpenGLView(view.get());
   startFileServices(assets, saves);
+  // The bridge's actions (dialogs, the album, analytics, quitting) are answered by the desktop
+  // from the game's first frame on.
+  registerDesktopActions(view->sdlWindow());
   if (!app->applicationDidFinishLaunching()) {
     Director::shutdown();
     Settings::instance().close();
+    unregisterDesktopActions();
     SDL_Quit();
     return fail("the game did not start");
   }
@@ -215,6 +220,7 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   Settings::instance().close();
   AudioEngine::end();
   app.reset();
+  unregisterDesktopActions();
   releaseSaveFolderLock();
   SDL_Quit();
   FE_LOGI(kTag, "ended");

@@ -9,6 +9,11 @@
 #include "bridge/utils/QMUtilsDialogs.h"
 #include "bridge/utils/QMUtilsMedia.h"
 #include "bridge/utils/QMUtilsSystem.h"
+#include "engine/files/FileUtils.h"
+#include "engine/image/Image.h"
+#include "engine/scene/LayerColor.h"
+#include "support/DrawingTest.h"
+#include "widgets/utils/QMUtilsScreenShot.h"
 
 namespace fe::test {
 namespace {
@@ -278,6 +283,49 @@ TEST_F(Catalogue, AlbumPhotosAreNamedByFolderAndTimeAndAnnouncedOnlyOnceWritten)
   screenshotsSucceed = false;
   EXPECT_EQ(QMUtils::saveLastScreenShotToSystemAlbum("Fennory", true, false), "");
   EXPECT_EQ(host.count(17), 1u);
+}
+
+// The game's own saver: the last screenshot reaches the album as a picture, and the host hears
+// of it only when it was written.
+class AlbumOnScreen : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    QMUtils::resetBridge();
+    bridge::setGameServices({});
+  }
+  void TearDown() override {
+    QMUtils::releaseLastScreenShot();
+    QMUtils::resetBridge();
+    DrawingTest::TearDown();
+  }
+  TempFolder album;
+  bridge::ScriptedHost host;
+};
+
+TEST_F(AlbumOnScreen, TheDefaultSaverWritesTheLastScreenShot) {
+  host.setAnswer(5, album.path());
+  // Nothing captured yet: no picture and no word to the host.
+  EXPECT_EQ(QMUtils::saveLastScreenShotToSystemAlbum("Fennory", false, false), "");
+  EXPECT_EQ(host.count(17) + host.count(34), 0u);
+
+  scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+  drawFrame();
+  ASSERT_NE(QMUtils::captureScreen(scene, false), nullptr);
+  std::string path = QMUtils::saveLastScreenShotToSystemAlbum("Fennory", false, false);
+  ASSERT_FALSE(path.empty());
+  RefPtr<Image> written(Image::createFromFile(path));
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(written->getWidth(), static_cast<int>(Director::instance()->getVisibleSize().width));
+  EXPECT_EQ(written->getData()[2], 255);  // blue
+  EXPECT_EQ(host.textsOf(17), std::vector<std::string>{path});
+  EXPECT_EQ(host.count(34), 1u);
+
+  // A "folder" that is a file cannot be written into: no word either.
+  host.setAnswer(5, album.write("file", "x"));
+  EXPECT_EQ(QMUtils::saveLastScreenShotToSystemAlbum("Fennory", false, false), "");
+  EXPECT_EQ(host.count(17), 1u);
+  EXPECT_EQ(host.count(34), 1u);
 }
 
 }  // namespace

@@ -199,6 +199,19 @@ TEST(Binary, FindsNoAssetsAwayFromTheBuild) {
       << line;
 }
 
+TEST(Binary, StartsWithTheDesktopAnsweringTheGamesActions) {
+  std::string saves = (fs::temp_directory_path() / "fennory-binary-starts").string();
+  Game game(withAssets({"--save-dir", saves, "--verbose"}), kOffscreen);
+  ASSERT_TRUE(game.waitForLog("running")) << game.err();
+  std::string err = game.err();
+  size_t answers = err.find("the desktop answers the game's actions");
+  ASSERT_NE(answers, std::string::npos) << err;
+  EXPECT_LT(answers, err.find("running")) << "registered only after the game started\n" << err;
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.wait(), 0) << game.err();
+  fs::remove_all(saves);
+}
+
 TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
   for (int sig : {SIGTERM, SIGINT}) {
     std::string saves =

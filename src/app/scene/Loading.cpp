@@ -304,22 +304,17 @@ void Loading::startFootprints() {
     footprintDone_ = true;
     return;
   }
-  // Clearing a listener destroys the running closure: read its captures before that.
-  first->setCompleteListener([this, first, second](int, int) {
-    Loading* self = this;
-    QMSkeletonAnimation* next = second;
-    first->setCompleteListener({});
-    next->setCompleteListener([self, next](int, int) {
-      Loading* owner = self;
-      next->setCompleteListener({});
-      owner->footprintDone_ = true;
-    });
-    if (!next->playAnimation("aniStart", false)) self->footprintDone_ = true;
+  // Each listener acts once; a listener never replaces itself while it runs.
+  first->setCompleteListener([this, second](int, int) {
+    if (footStage_ != 1) return;
+    footStage_ = 2;
+    if (!second->playAnimation("aniStart", false)) footprintDone_ = true;
   });
-  if (!first->playAnimation("aniStart", false)) {
-    first->setCompleteListener({});
-    footprintDone_ = true;
-  }
+  second->setCompleteListener([this](int, int) {
+    if (footStage_ == 2) footprintDone_ = true;
+  });
+  footStage_ = 1;
+  if (!first->playAnimation("aniStart", false)) footprintDone_ = true;
 }
 
 void Loading::onExit() {

@@ -106,6 +106,8 @@ class Loading : public QMLayer {
   int background_ = -1;
   int footprint_ = -1;
   bool footprintDone_ = false;
+  // 1 while the first step walks, 2 while the second does.
+  int footStage_ = 0;
   bool created_ = false;
   bool shown_ = false;
   bool waiting_ = false;

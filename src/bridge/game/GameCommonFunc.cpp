@@ -9,9 +9,12 @@
 #include "engine/render/ProgramState.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "engine/skeleton/SkeletonNode.h"
+#include "widgets/paint/QMCanvas.h"
+#include "widgets/paint/QMPen.h"
 #include "widgets/shaders/QMShaderPrograms.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
+#include "widgets/utils/QMUtilsRandom.h"
 
 using fe::Node;
 using fe::Vec2;
@@ -81,13 +84,13 @@ QMSprite* withSaturation(QMSprite* sprite, float saturation) {
 
 }  // namespace
 
-void startFingerTip(fe::SkeletonNode* finger, const Vec2& from, const Vec2& to, float pause,
+void startFingerTip(QMSkeletonAnimation* finger, const Vec2& from, const Vec2& to, float pause,
                     bool repeat) {
   if (!finger || finger->getNumberOfRunningActions() > 0) return;
   finger->setPosition(from);
   auto play = [](const char* name) {
     return fe::CallFuncN::create(
-        [name](Node* n) { static_cast<fe::SkeletonNode*>(n)->setAnimation(0, name, true); });
+        [name](Node* n) { static_cast<QMSkeletonAnimation*>(n)->setAnimation(0, name, true); });
   };
   auto* round = fe::Sequence::create(
       fe::Show::create(), play(kFingerTap), fe::DelayTime::create(kFingerStep), play(kFingerHold),
@@ -97,12 +100,33 @@ void startFingerTip(fe::SkeletonNode* finger, const Vec2& from, const Vec2& to, 
                            : round);
 }
 
-void stopFingerTip(fe::SkeletonNode* finger) {
+void stopFingerTip(QMSkeletonAnimation* finger) {
   if (!finger) return;
   finger->stopAllActions();
   finger->clearTracks();
   finger->skeleton().setToSetupPose();
   finger->setVisible(false);
+}
+
+QMCanvas* createCanvas(const char* penImage, const fe::Size& size, float penSize,
+                       const Vec2& offset) {
+  QMCanvas* canvas = QMCanvas::create(size.width, size.height);
+  if (!canvas) return nullptr;
+  QMPen* pen = QMPen::create(penImage);
+  if (!pen) return nullptr;
+  pen->setPenColor(fe::Color3B(static_cast<uint8_t>(QMUtils::randomInt(255)),
+                               static_cast<uint8_t>(QMUtils::randomInt(255)),
+                               static_cast<uint8_t>(QMUtils::randomInt(255))));
+  pen->setPenSize(penSize);
+  canvas->setPen(pen);
+  canvas->setTouchDrawEnabled(false, false, false, false);
+  canvas->setTouchDrawOutside(false);
+  canvas->setTouchDrawOffset(offset, true);
+  canvas->clear(0, 0, 0, 0);
+  canvas->setIgnoreAnchorPointForPosition(false);
+  canvas->setAnchorPoint(Vec2(0.5f, 0.5f));
+  canvas->setVisible(false);
+  return canvas;
 }
 
 Vec2 convertPosToPerInNode(Node* node, Vec2& world) {

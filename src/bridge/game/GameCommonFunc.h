@@ -5,9 +5,10 @@
 namespace fe {
 class Node;
 class RenderTexture;
-class SkeletonNode;
 class Texture2D;
 }  // namespace fe
+class QMCanvas;
+class QMSkeletonAnimation;
 class QMSprite;
 
 // Helpers shared by the game scenes: the teaching finger, rub-away grids, sprites from render
@@ -20,10 +21,16 @@ inline constexpr const char* kFingerHold = "aniTap03";
 
 // Shows the finger at `from`, taps, slides to `to`, hides and waits `pause`; for ever with
 // `repeat`. Nothing for a null finger or one already running actions.
-void startFingerTip(fe::SkeletonNode* finger, const fe::Vec2& from, const fe::Vec2& to, float pause,
-                    bool repeat);
+void startFingerTip(QMSkeletonAnimation* finger, const fe::Vec2& from, const fe::Vec2& to,
+                    float pause, bool repeat);
 // Stops the finger's actions and animations, back in its set-up pose, hidden.
-void stopFingerTip(fe::SkeletonNode* finger);
+void stopFingerTip(QMSkeletonAnimation* finger);
+
+// A hidden canvas of `size` with a pen of `penImage` in a random colour and of `penSize`,
+// cleared to transparent, drawing by touch switched off and shifted by `offset`, centred on its
+// position. Null when the canvas or the pen cannot be made.
+QMCanvas* createCanvas(const char* penImage, const fe::Size& size, float penSize,
+                       const fe::Vec2& offset);
 
 // The world point as fractions of the node's content from its top-left corner:
 // (x / width, 1 - y / height); (0, 0) for a null node.

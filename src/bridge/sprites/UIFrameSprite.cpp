@@ -9,8 +9,8 @@
 #include "bridge/toolbox/VHNode.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "widgets/base/QMTouchEvent.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 
 using fe::Node;
@@ -28,6 +28,8 @@ constexpr float kButtonAngle = 60;
 constexpr float kTeachGrow = 1.2f, kTeachShrink = 0.9f, kTeachStep = 1;
 constexpr float kFingerSlide = 100;
 constexpr float kFingerPause = 0.2f;
+// The finger's user tag while it teaches.
+constexpr float kFingerTeaching = 4;
 
 bool teachingDone = false;
 
@@ -88,7 +90,7 @@ void UIFrameSprite::setTargetSprite(QMSprite* target) {
   target_ = target;
 }
 
-void UIFrameSprite::setFingerTip(fe::SkeletonNode* finger) {
+void UIFrameSprite::setFingerTip(QMSkeletonAnimation* finger) {
   finger_ = finger;
 }
 
@@ -274,16 +276,17 @@ void UIFrameSprite::playUiTeach() {
     const Vec2 from = VHNode::pos_to_other(handle_.get(), finger_.get(), false);
     GameCommonFunc::startFingerTip(finger_.get(), from, from - Vec2(kFingerSlide, 0), kFingerPause,
                                    true);
-    fingerTeaching_ = true;
+    finger_->setUserTag(kFingerTeaching);
   }
 }
 
 void UIFrameSprite::stopUiTeach() {
-  if (!fingerTeaching_ || !finger_) return;
+  if (!finger_ || finger_->getUserTag() != kFingerTeaching) return;
   if (invalidHandle_) invalidHandle_(true);
   GameCommonFunc::stopFingerTip(finger_.get());
   finger_->setListener({});
-  fingerTeaching_ = false;
+  finger_->setCompleteListener({});
+  finger_->setUserTag(0);
   if (QMBase* parent = QMBase::convertToQMBase(finger_->getParent()))
     parent->setEnabled(true, true);
 }

@@ -8,9 +8,9 @@
 
 namespace fe {
 class FiniteTimeAction;
-class SkeletonNode;
 class Touch;
 }  // namespace fe
+class QMSkeletonAnimation;
 class QMSprite;
 struct QMTouchEvent;
 
@@ -41,8 +41,8 @@ class UIFrameSprite : public fe::Node {
   virtual void setInValidHandle(InvalidHandle fn) { invalidHandle_ = std::move(fn); }
   virtual fe::Vec2 getRotatePoint() const { return rotatePoint_; }
   virtual void setRotatePoint(const fe::Vec2& p) { rotatePoint_ = p; }
-  virtual fe::SkeletonNode* getFingerTip() const { return finger_.get(); }
-  virtual void setFingerTip(fe::SkeletonNode* finger);
+  virtual QMSkeletonAnimation* getFingerTip() const { return finger_.get(); }
+  virtual void setFingerTip(QMSkeletonAnimation* finger);
   virtual bool getCanPlay() const { return canPlay_; }
   virtual void setCanPlay(bool on) { canPlay_ = on; }
   virtual QMSprite* getTouchBtn() const { return handle_.get(); }
@@ -95,7 +95,7 @@ class UIFrameSprite : public fe::Node {
   fe::RefPtr<QMSprite> target_;
   fe::RefPtr<QMSprite> handle_;
   fe::RefPtr<QMSprite> remove_;
-  fe::RefPtr<fe::SkeletonNode> finger_;
+  fe::RefPtr<QMSkeletonAnimation> finger_;
   NextCallback next_;
   RevotionCallback revotion_;
   InvalidHandle invalidHandle_;
@@ -104,5 +104,4 @@ class UIFrameSprite : public fe::Node {
   float scaleAtTouch_ = 1;
   float lastHideTime_ = 0;
   bool canPlay_ = false;
-  bool fingerTeaching_ = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/layer/QMLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 
 using fe::Node;
@@ -47,6 +48,10 @@ QMLayer* qm_layer(const std::string& name, Node* parent) {
 
 QMButton* qm_button(const std::string& name, Node* parent) {
   return static_cast<QMButton*>(node(name, parent));
+}
+
+QMSkeletonAnimation* qm_skeleton(const std::string& name, Node* parent) {
+  return dynamic_cast<QMSkeletonAnimation*>(node(name, parent));
 }
 
 bool child_WPos(const std::string& name, Node* parent, Vec2& out) {

@@ -14,6 +14,7 @@ class Sprite;
 }  // namespace fe
 class QMButton;
 class QMLayer;
+class QMSkeletonAnimation;
 class QMSprite;
 
 // Look-ups of children by name, by a path of names or inside a scene file. The typed look-ups do
@@ -28,6 +29,8 @@ fe::Layer* layer(const std::string& name, fe::Node* parent);
 QMSprite* qm_sprite(const std::string& name, fe::Node* parent);
 QMLayer* qm_layer(const std::string& name, fe::Node* parent);
 QMButton* qm_button(const std::string& name, fe::Node* parent);
+// Null also when the child is not a skeleton.
+QMSkeletonAnimation* qm_skeleton(const std::string& name, fe::Node* parent);
 
 // Follows a path of names up to a null: child(root, "a", "b", nullptr) is the child "b" of the
 // root's child "a"; null as soon as one is missing (or for a null parent).

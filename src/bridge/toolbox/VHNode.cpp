@@ -6,8 +6,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "widgets/base/QMBase.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/utils/QMUtilsRandom.h"
 
 using fe::Node;
@@ -164,7 +164,7 @@ Vec2 get_root_move_pos(Node* a, Node* b, Node* c) {
   return toParent(a, world_pos(c)) + (world_pos(a) - world_pos(b));
 }
 
-Vec2 get_skeleton_root_and_mid_distance(fe::SkeletonNode* skeleton) {
+Vec2 get_skeleton_root_and_mid_distance(QMSkeletonAnimation* skeleton) {
   if (!skeleton->getParent()) return Vec2();
   skeleton->update(0);
   fe::Rect box = skeleton->getBoundingBox();

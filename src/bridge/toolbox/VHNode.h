@@ -4,10 +4,10 @@
 
 namespace fe {
 class Node;
-class SkeletonNode;
 class Touch;
 }  // namespace fe
 class QMBase;
+class QMSkeletonAnimation;
 struct QMTouchEvent;
 
 // Where nodes are and how to move them: sizes, anchors, world and node coordinates, re-parenting
@@ -61,7 +61,7 @@ float get_out_screen_pos(fe::Node* node, bool horizontal, bool farSide);
 fe::Vec2 get_root_move_pos(fe::Node* a, fe::Node* b, fe::Node* c);
 // From the skeleton's world position to the world point at half its bounding box; (0, 0)
 // without a parent. Poses the skeleton first.
-fe::Vec2 get_skeleton_root_and_mid_distance(fe::SkeletonNode* skeleton);
+fe::Vec2 get_skeleton_root_and_mid_distance(QMSkeletonAnimation* skeleton);
 // The per-axis maximum or minimum of the world corners of the bounding box; (-1, -1) for a null
 // node or one without a parent.
 fe::Vec2 get_lim_world_pos(fe::Node* node, bool max);

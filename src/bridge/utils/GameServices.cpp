@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "widgets/utils/QMUtilsAudio.h"
 #include "widgets/utils/QMUtilsNode.h"
+#include "widgets/utils/QMUtilsScreenShot.h"
 #include "widgets/utils/QMUtilsText.h"
 
 namespace fe::bridge {
@@ -14,7 +15,9 @@ GameServices defaults() {
   GameServices s;
   s.pauseGameSound = [] { QMUtils::pauseGameSound(); };
   s.resumeGameSound = [] { QMUtils::resumeGameSound(); };
-  s.saveLastScreenShot = [](const std::string&, bool, bool) { return false; };
+  s.saveLastScreenShot = [](const std::string& path, bool jpg, bool unblend) {
+    return QMUtils::saveLastScreenShot(path.c_str(), jpg, unblend);  // a JPEG has no alpha
+  };
   return s;
 }
 

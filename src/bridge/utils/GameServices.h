@@ -7,8 +7,8 @@
 namespace fe::bridge {
 
 // What the bridge asks of the layers below it: the sound switch around full-screen ads (the
-// widget layer's game sound by default) and the screenshot saver (none by default: nothing is
-// saved until one is installed). Tests install recorders.
+// widget layer's game sound by default) and the screenshot saver (the widget layer's last
+// screenshot by default). Tests install recorders.
 struct GameServices {
   std::function<void()> pauseGameSound;
   std::function<void()> resumeGameSound;

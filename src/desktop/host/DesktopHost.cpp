@@ -254,16 +254,28 @@ std::string DesktopHost::actionReturnString(int actionId, const std::string& tex
   }
 }
 
+namespace {
+
+std::unique_ptr<SdlDialogs> gDialogs;
+std::unique_ptr<DesktopHost> gHost;
+
+}  // namespace
+
 void registerDesktopActions(SDL_Window* window) {
-  static std::unique_ptr<SdlDialogs> dialogs;
-  static std::unique_ptr<DesktopHost> host;
-  dialogs = std::make_unique<SdlDialogs>(window);
+  gDialogs = std::make_unique<SdlDialogs>(window);
   DesktopHost::Setup setup;
-  setup.dialogs = dialogs.get();
+  setup.dialogs = gDialogs.get();
   setup.picturesFolder = picturesFolder();
   setup.version = FENNORY_VERSION;
-  host = std::make_unique<DesktopHost>(std::move(setup));
-  bridge::setActionHost(host.get());
+  gHost = std::make_unique<DesktopHost>(std::move(setup));
+  bridge::setActionHost(gHost.get());
+  FE_LOGI(kTag, "the desktop answers the game's actions");
+}
+
+void unregisterDesktopActions() {
+  if (gHost && bridge::actionHost() == gHost.get()) bridge::setActionHost(nullptr);
+  gHost.reset();
+  gDialogs.reset();
 }
 
 }  // namespace fe::desktop

@@ -44,7 +44,10 @@ class DesktopHost : public bridge::ActionHost {
 };
 
 // Makes the desktop the game's action host, with message boxes over `window`. Call once, before
-// the game starts; the host lives until the process ends.
+// the game starts; the host lives until unregisterDesktopActions.
 void registerDesktopActions(SDL_Window* window = nullptr);
+// Takes the desktop's answers away again and removes its temporary folder; call at the end,
+// before SDL quits.
+void unregisterDesktopActions();
 
 }  // namespace fe::desktop

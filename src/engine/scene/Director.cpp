@@ -157,14 +157,17 @@ void Director::tick(bool draw) {
 }
 
 void Director::advance(double realSeconds) {
+  // Real time is counted in exact sixtieths: the float step is a little longer than one, and
+  // counting with it would drop an update every few frames.
+  constexpr double kUpdateSeconds = 1.0 / 60;
   accumulator_ += realSeconds;
   int due = 0;
-  while (accumulator_ + 1e-9 >= kFrameTime && due < kMaxCatchUp) {
-    accumulator_ -= kFrameTime;
+  while (accumulator_ + 1e-7 >= kUpdateSeconds && due < kMaxCatchUp) {
+    accumulator_ -= kUpdateSeconds;
     ++due;
   }
   // A long stall is not made up: the game slows down rather than racing.
-  if (due == kMaxCatchUp && accumulator_ > kFrameTime) accumulator_ = 0;
+  if (due == kMaxCatchUp && accumulator_ > kUpdateSeconds) accumulator_ = 0;
   for (int i = 0; i < due; ++i) tick(i == due - 1);
 }
 

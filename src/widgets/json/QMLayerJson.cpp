@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
+#include "engine/tiled/TMXTiledMap.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/json/QMActionTimeline.h"
 #include "widgets/json/QMLayerJson1x.h"
@@ -13,6 +15,7 @@
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
+#include "widgets/sprite/QMSpriteImageView.h"
 
 namespace {
 
@@ -115,8 +118,44 @@ QMBase* QMLayerJson::getSubBase(const std::string& key) const {
   return QMBase::convertToQMBase(getSubNode(key));
 }
 
+QMSprite* QMLayerJson::getSubSprite(const std::string& key) const {
+  return dynamic_cast<QMSprite*>(getSubNode(key));
+}
+
+QMSpriteImageView* QMLayerJson::getSubImageView(const std::string& key) const {
+  return dynamic_cast<QMSpriteImageView*>(getSubNode(key));
+}
+
+QMLayer* QMLayerJson::getSubLayer(const std::string& key) const {
+  return dynamic_cast<QMLayer*>(getSubNode(key));
+}
+
+QMButton* QMLayerJson::getSubButton(const std::string& key) const {
+  return dynamic_cast<QMButton*>(getSubNode(key));
+}
+
+fe::Label* QMLayerJson::getSubLabel(const std::string& key) const {
+  return dynamic_cast<fe::Label*>(getSubNode(key));
+}
+
+QMSkeletonAnimation* QMLayerJson::getSubSkeleton(const std::string& key) const {
+  return dynamic_cast<QMSkeletonAnimation*>(getSubNode(key));
+}
+
+QMScrollLayer* QMLayerJson::getSubScrollLayer(const std::string& key) const {
+  return dynamic_cast<QMScrollLayer*>(getSubNode(key));
+}
+
+fe::ParticleSystem* QMLayerJson::getSubParticle(const std::string& key) const {
+  return dynamic_cast<fe::ParticleSystem*>(getSubNode(key));
+}
+
 QMLayerJson* QMLayerJson::getSubLayerJson(const std::string& key) const {
   return dynamic_cast<QMLayerJson*>(getSubNode(key));
+}
+
+fe::TMXTiledMap* QMLayerJson::getSubTMXTiledMap(const std::string& key) const {
+  return dynamic_cast<fe::TMXTiledMap*>(getSubNode(key));
 }
 
 void QMLayerJson::addSubNode(const std::string& key, fe::Node* node) {

@@ -11,6 +11,16 @@
 #include "widgets/layer/QMLayer.h"
 
 class QMActionTimeline;
+class QMButton;
+class QMScrollLayer;
+class QMSkeletonAnimation;
+class QMSprite;
+class QMSpriteImageView;
+namespace fe {
+class Label;
+class ParticleSystem;
+class TMXTiledMap;
+}  // namespace fe
 
 // A layer built from a scene file. It builds the file's node tree out of widget nodes, keeps
 // every named node in a registry for game code to fetch by name, and plays the file's named
@@ -49,8 +59,18 @@ class QMLayerJson : public QMLayer {
   // The key of the first entry holding the node; null when it is not registered.
   const char* getSubKeyByNode(const fe::Node* node) const;
 
+  // The registered node as that type; null for an unknown key or a node of another type.
   QMBase* getSubBase(const std::string& key) const;
+  QMSprite* getSubSprite(const std::string& key) const;
+  QMSpriteImageView* getSubImageView(const std::string& key) const;
+  QMLayer* getSubLayer(const std::string& key) const;
+  QMButton* getSubButton(const std::string& key) const;
+  fe::Label* getSubLabel(const std::string& key) const;
+  QMSkeletonAnimation* getSubSkeleton(const std::string& key) const;
+  QMScrollLayer* getSubScrollLayer(const std::string& key) const;
+  fe::ParticleSystem* getSubParticle(const std::string& key) const;
   QMLayerJson* getSubLayerJson(const std::string& key) const;
+  fe::TMXTiledMap* getSubTMXTiledMap(const std::string& key) const;
 
   // Appends an entry; the scene graph is not touched.
   void addSubNode(const std::string& key, fe::Node* node);

@@ -7,6 +7,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/scroll/QMScrollLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
@@ -22,6 +23,19 @@ constexpr const char* kTag = "QMUtils";
 uint8_t byte(const Item* options, const char* name, int fallback) {
   int v = QMJson::getInt(options, name, fallback);
   return static_cast<uint8_t>(std::clamp(v, 0, 255));
+}
+
+// The older format numbers alignments 0 left (top), 1 centre, 2 right (bottom).
+fe::TextHAlignment hAlignment(int value) {
+  return value == 0   ? fe::TextHAlignment::LEFT
+         : value == 2 ? fe::TextHAlignment::RIGHT
+                      : fe::TextHAlignment::CENTER;
+}
+
+fe::TextVAlignment vAlignment(int value) {
+  return value == 0   ? fe::TextVAlignment::TOP
+         : value == 2 ? fe::TextVAlignment::BOTTOM
+                      : fe::TextVAlignment::CENTER;
 }
 
 // The easings of the older format, by its own numbering.
@@ -270,12 +284,40 @@ fe::Node* QMLayerJson1x::readJsonNodeOptions(const Item* widget, fe::Node* node,
       }
       break;
     }
-    case kJsonLabel:
-    case kJsonBMFont:
+    case kJsonLabel: {
+      auto* label = dynamic_cast<fe::Label*>(node);
+      if (!label) break;
+      float areaWidth = QMJson::getFloat(o, "areaWidth", 0);
+      float areaHeight = QMJson::getFloat(o, "areaHeight", 0);
+      if (areaWidth != 0 && areaHeight != 0) {
+        label->setDimensions(static_cast<float>(static_cast<int>(areaWidth)),
+                             static_cast<float>(static_cast<int>(areaHeight)));
+      }
+      label->setTextColor(
+          fe::Color4B(byte(o, "colorR", 255), byte(o, "colorG", 255), byte(o, "colorB", 255), 255));
+      label->setOpacity(byte(o, "opacity", 255));
+      fe::TTFConfig config = label->getTTFConfig();
+      config.fontSize =
+          static_cast<float>(static_cast<int>(QMJson::getFloat(o, "fontSize", 20.0f)));
+      if (QMJson::child(o, "fontName")) config.fontFilePath = QMJson::getString(o, "fontName");
+      label->setHorizontalAlignment(hAlignment(QMJson::getInt(o, "hAlignment", 1)));
+      label->setVerticalAlignment(vAlignment(QMJson::getInt(o, "vAlignment", 1)));
+      if (QMJson::child(o, "text")) label->setString(QMJson::getString(o, "text"));
+      label->setTTFConfig(config);
+      break;
+    }
+    case kJsonBMFont: {
       node->setColor(
           fe::Color3B(byte(o, "colorR", 255), byte(o, "colorG", 255), byte(o, "colorB", 255)));
       node->setOpacity(byte(o, "opacity", 255));
+      auto* label = dynamic_cast<fe::Label*>(node);
+      if (!label) break;
+      std::string font = getJsonOptionsPath(o, "fileNameData");
+      if (!font.empty()) label->setBMFontFilePath(font, fe::Vec2());
+      if (QMJson::child(o, "text")) label->setString(QMJson::getString(o, "text"));
+      if (!ignoreSize) label->setContentSize(size);
       break;
+    }
     default:
       return nullptr;
   }

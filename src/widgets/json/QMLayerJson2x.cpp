@@ -9,6 +9,7 @@
 #include "engine/sprite/Scale9Sprite.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/tiled/TMXTiledMap.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/json/QMActionTimeline.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -519,8 +520,8 @@ fe::Node* QMLayerJson2x::createJsonNodeByType(const std::string& name, int type,
         FE_LOGW(kTag, "%s: %s %s", name.c_str(), "particle file not loaded:", file1.c_str());
       break;
     case kJsonTiledMap:
-      FE_LOGD(kTag, "%s: %s %d", name.c_str(), "stands in as a plain node, kind", type);
-      node = fe::Node::create();
+      node = file1.empty() ? nullptr : fe::TMXTiledMap::create(file1);
+      if (!node) FE_LOGW(kTag, "%s: %s %s", name.c_str(), "tiled map not loaded:", file1.c_str());
       break;
     case kJsonLayerJson:
       node = fe::createWith<QMLayerJson2x>([](QMLayerJson2x& l) { return l.QMLayer::init(); });

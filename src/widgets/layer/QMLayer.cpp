@@ -7,7 +7,10 @@
 
 #include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/view/GLView.h"
 #include "widgets/sprite/QMProtectedNode.h"
+#include "widgets/utils/QMUtilsScreenShot.h"
 
 using fe::Rect;
 using fe::Vec2;
@@ -179,9 +182,26 @@ void QMLayer::visit(fe::Renderer* renderer, const fe::Mat4& parentTransform, uin
   renderer->addCustomCommand(kFirst, [self, r, saved, points] {
     saved->wasOn = glIsEnabled(GL_SCISSOR_TEST);
     glGetIntegerv(GL_SCISSOR_BOX, saved->box);
-    // Pixels of the current target, so that screenshots into render textures clip alike.
-    Rect px = r->pointsToPixels(points);
-    self->screenClipRect_ = px;
+    Rect px;
+    if (QMUtils::isCapturingScreen() && !self->screenClipRect_.equals(Rect())) {
+      // A capture draws into its own picture: the area the layer last clipped on screen, moved
+      // from the view's pixels to the picture's.
+      px = self->screenClipRect_;
+      if (fe::GLView* view = fe::Director::instance()->getOpenGLView()) {
+        Rect viewport = view->getViewportRect();
+        px.origin -= viewport.origin;
+        if (!QMUtils::isCaptureFrameSize()) {
+          px = Rect(px.origin.x / view->getScaleX(), px.origin.y / view->getScaleY(),
+                    px.size.width / view->getScaleX(), px.size.height / view->getScaleY());
+        }
+      }
+      px.origin += QMUtils::getCaptureOffset();
+    } else {
+      // Pixels of the current target; a layer never drawn on screen before a capture clips in
+      // the capture's own pixels as well.
+      px = r->pointsToPixels(points);
+      if (!QMUtils::isCapturingScreen()) self->screenClipRect_ = px;
+    }
     int x0 = static_cast<int>(std::floor(px.getMinX() + 0.5f));
     int y0 = static_cast<int>(std::floor(px.getMinY() + 0.5f));
     int x1 = static_cast<int>(std::floor(px.getMaxX() + 0.5f));

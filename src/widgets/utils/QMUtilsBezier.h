@@ -2,7 +2,12 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Types.h"
+
+namespace fe {
+class FiniteTimeAction;
+}
 
 // Bezier-path files: property lists with a point table and curves through it.
 //
@@ -35,6 +40,13 @@ struct BezierPath {
 // consecutive entries from 1 on. `closed` makes the last index the way back to entry 0:
 // after(last table entry), before(0), anchor(0).
 std::vector<BezierPath> readBezierPaths(const char* file, bool closed);
+
+// The curves of a file as lists of actions (held by reference count): a place at the curve's
+// start, then one Bezier-to of `duration` seconds per further index, by the rule of
+// readBezierPaths.
+std::vector<std::vector<fe::RefPtr<fe::FiniteTimeAction>>> readBezierActionPlist(const char* file,
+                                                                                 float duration,
+                                                                                 bool closed);
 
 // For each curve, its table entries in the curve's order.
 std::vector<std::vector<BezierEntry>> preReadBezierPlist(const char* file);

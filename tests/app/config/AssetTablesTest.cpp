@@ -35,7 +35,8 @@ class AssetTables : public TableFixture {
   void SetUp() override {
     TableFixture::SetUp();
     const char* built = std::getenv("FENNORY_ASSETS");
-    if (!built || !std::filesystem::is_directory(built)) FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
+    if (!built || !std::filesystem::is_directory(built))
+      FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
     fe::FileUtils::instance().setSearchPaths({built});
     Messages::invalidate();
     Props::invalidate();

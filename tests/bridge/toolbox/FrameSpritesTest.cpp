@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "bridge/game/GameCommonFunc.h"
 #include "bridge/sprites/TipArrowSprite.h"
 #include "bridge/sprites/UIFrameSprite.h"
 #include "bridge/toolbox/ToolboxStage.h"
+#include "bridge/toolbox/VHGet.h"
+#include "bridge/toolbox/VHNode.h"
 
 #include "engine/input/Touch.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonFixtures.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "widgets/base/QMTouchEvent.h"
+#include "widgets/paint/QMCanvas.h"
+#include "widgets/paint/QMPen.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 
 namespace fe::test {
@@ -154,6 +163,77 @@ TEST_F(EditFrame, TeachingNeedsPermission) {
   frame->setCanPlay(true);
   frame->playUiTeach();
   EXPECT_EQ(frame->getTouchBtn()->getNumberOfRunningActions(), 1u);
+}
+
+// A bare rig with the finger's two animations.
+QMSkeletonAnimation* makeFinger() {
+  return QMSkeletonAnimation::createWithData(readSkeleton(R"({"bones":[{"name":"root"}],
+    "animations":{"aniTap01":{},"aniTap03":{}}})"));
+}
+
+TEST_F(EditFrame, TheTeachingFingerCarriesUserTagFourWhileItTeaches) {
+  QMLayer* hand = QMLayer::create();
+  scene->addChild(hand);
+  QMSkeletonAnimation* tip = makeFinger();
+  ASSERT_NE(tip, nullptr);
+  tip->setName("finger");
+  hand->addChild(tip);
+  EXPECT_EQ(VHGet::qm_skeleton("finger", hand), tip);
+  frame->setFingerTip(tip);
+  EXPECT_EQ(frame->getFingerTip(), tip);
+  int invalid = 0;
+  frame->setInValidHandle([&](bool on) { invalid += on; });
+  frame->stopUiTeach();  // not teaching: nothing
+  EXPECT_EQ(invalid, 0);
+
+  frame->setCanPlay(true);
+  frame->playUiTeach();
+  EXPECT_EQ(tip->getUserTag(), 4);
+  EXPECT_GT(tip->getNumberOfRunningActions(), 0u);
+  ticks(2);
+  EXPECT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->getPosition(), VHNode::pos_to_other(frame->getTouchBtn(), tip, false));
+  hand->setEnabled(false, true);
+  frame->stopUiTeach();
+  EXPECT_EQ(invalid, 1);
+  EXPECT_EQ(tip->getUserTag(), 0);
+  EXPECT_FALSE(tip->isVisible());
+  EXPECT_EQ(tip->getNumberOfRunningActions(), 0u);
+  EXPECT_TRUE(hand->isEnabled());
+  frame->stopUiTeach();  // once only
+  EXPECT_EQ(invalid, 1);
+}
+
+TEST_F(EditFrame, AFingerTipStartsOnceAndOtherChildrenAreNoSkeletons) {
+  QMSkeletonAnimation* tip = makeFinger();
+  scene->addChild(tip);
+  GameCommonFunc::startFingerTip(tip, Vec2(50, 60), Vec2(0, 60), 0.2f, false);
+  GameCommonFunc::startFingerTip(tip, Vec2(500, 500), Vec2(0, 0), 0.2f, false);  // running
+  EXPECT_EQ(tip->getPosition(), Vec2(50, 60));
+  EXPECT_EQ(tip->getNumberOfRunningActions(), 1u);
+  GameCommonFunc::startFingerTip(nullptr, Vec2(), Vec2(), 0, true);
+  GameCommonFunc::stopFingerTip(nullptr);
+  EXPECT_EQ(VHGet::qm_skeleton("big", frameSprite), nullptr);  // a sprite
+  EXPECT_EQ(VHGet::qm_skeleton("nobody", frameSprite), nullptr);
+}
+
+TEST_F(EditFrame, ACanvasForTheGameIsHiddenCentredAndDrawsOnlyWhenTold) {
+  const uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                             255, 255, 255, 255, 255, 255, 255, 255};
+  TextureCache::instance().addTexture("pen.png", Texture2D::create(white, 2, 2));
+  QMCanvas* canvas = GameCommonFunc::createCanvas("pen.png", Size(120, 80), 3, Vec2(5, 6));
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FALSE(canvas->isVisible());
+  EXPECT_EQ(canvas->getContentSize(), Size(120, 80));
+  EXPECT_EQ(canvas->getAnchorPoint(), Vec2(0.5f, 0.5f));
+  EXPECT_FALSE(canvas->isIgnoreAnchorPointForPosition());
+  EXPECT_FALSE(canvas->isTouchDrawEnabled());
+  EXPECT_EQ(canvas->getTouchDrawOffset(), Vec2(5, 6));
+  ASSERT_NE(canvas->getPen(), nullptr);
+  EXPECT_FLOAT_EQ(canvas->getPen()->getPenSize(), 3);
+  Color3B c = canvas->getPen()->getPenColor();
+  EXPECT_TRUE(c.r < 255 && c.g < 255 && c.b < 255);
+  EXPECT_EQ(GameCommonFunc::createCanvas("missing.png", Size(10, 10), 1, Vec2()), nullptr);
 }
 
 }  // namespace

@@ -232,5 +232,19 @@ TEST_F(Desktop, AnalyticsGoOnlyToTheVerboseLog) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// The program's own start-up registers this; it answers, then leaves with its temporary folder.
+TEST_F(Desktop, RegisteringMakesItTheActionHostUntilUnregistered) {
+  host.reset();
+  desktop::registerDesktopActions();
+  auto* registered = dynamic_cast<DesktopHost*>(bridge::actionHost());
+  ASSERT_NE(registered, nullptr);
+  std::string temporary = QMUtils::getTemporaryFolderPath();
+  EXPECT_FALSE(temporary.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(temporary)) << temporary;
+  desktop::unregisterDesktopActions();
+  EXPECT_EQ(bridge::actionHost(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(temporary)) << temporary;
+}
+
 }  // namespace
 }  // namespace fe::test

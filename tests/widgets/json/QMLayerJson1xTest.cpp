@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/Label.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJson1x.h"
 #include "widgets/json/SceneFiles.h"
@@ -73,6 +74,44 @@ TEST_F(Reader1x, ALoopingAnimationPlaysUntilStopped) {
   EXPECT_TRUE(layer->isAnimationPlaying("move"));
   layer->stopAllAnimation();
   EXPECT_FALSE(layer->isAnimationPlaying("move"));
+}
+
+TEST_F(Reader1x, LabelsReadSizeFontAlignmentAndText) {
+  const char* text =
+      R"({"widgetTree":{"classname":"Panel","options":{"name":"root","width":400,"height":300},
+    "children":[
+      {"classname":"Label","options":{"name":"full","areaWidth":120.7,"areaHeight":40.2,"colorR":10,"colorG":20,
+        "colorB":30,"opacity":128,"fontSize":31.9,"fontName":"fonts/round.ttf","hAlignment":0,"vAlignment":2,
+        "text":"Woof"}},
+      {"classname":"Label","options":{"name":"bare","areaWidth":120,"text":""}},
+      {"classname":"LabelBMFont","options":{"name":"digits","colorR":1,"colorG":2,"colorB":3,"opacity":77,
+        "fileNameData":{"path":"fonts/digits.fnt"},"text":"123","ignoreSize":false,"width":60,"height":30}}]}})";
+  QMLayerJson* layer = QMLayerJson::create(writeFile("labels.json", text));
+  ASSERT_NE(layer, nullptr);
+  scene->addChild(layer);
+  fe::Label* full = layer->getSubLabel("full");
+  fe::Label* bare = layer->getSubLabel("bare");
+  fe::Label* digits = layer->getSubLabel("digits");
+  ASSERT_TRUE(full && bare && digits);
+  EXPECT_EQ(full->getDimensions(), fe::Size(120, 40));  // whole numbers
+  EXPECT_EQ(full->getTextColor(), fe::Color4B(10, 20, 30, 255));
+  EXPECT_EQ(full->getColor(), fe::Color3B::WHITE);
+  EXPECT_EQ(full->getOpacity(), 128);
+  EXPECT_EQ(full->getTTFConfig().fontFilePath, "fonts/round.ttf");
+  EXPECT_FLOAT_EQ(full->getTTFConfig().fontSize, 31);
+  EXPECT_EQ(full->getHorizontalAlignment(), fe::TextHAlignment::LEFT);
+  EXPECT_EQ(full->getVerticalAlignment(), fe::TextVAlignment::BOTTOM);
+  EXPECT_EQ(full->getString(), "Woof");
+  // Only one side given: no dimensions; no font: the system font at the default size, centred.
+  EXPECT_EQ(bare->getDimensions(), fe::Size(0, 0));
+  EXPECT_FLOAT_EQ(bare->getSystemFontSize(), 20);
+  EXPECT_EQ(bare->getHorizontalAlignment(), fe::TextHAlignment::CENTER);
+  EXPECT_EQ(bare->getVerticalAlignment(), fe::TextVAlignment::CENTER);
+  EXPECT_EQ(digits->getBMFontFilePath(), "fonts/digits.fnt");
+  EXPECT_EQ(digits->getString(), "123");
+  EXPECT_EQ(digits->getColor(), fe::Color3B(1, 2, 3));
+  EXPECT_EQ(digits->getOpacity(), 77);
+  EXPECT_EQ(digits->getContentSize(), fe::Size(60, 30));
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Ref.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/text/Label.h"
+#include "engine/tiled/TMXTiledMap.h"
 #include "engine/timeline/ActionTimeline.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJson2x.h"
 #include "widgets/json/SceneFiles.h"
 #include "widgets/layer/QMLayer.h"
+#include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
+#include "widgets/sprite/QMSpriteImageView.h"
 
 namespace {
 
@@ -259,6 +264,124 @@ TEST_F(Reader2x, ButtonsAndLabels) {
   EXPECT_EQ(left->getVerticalAlignment(), fe::TextVAlignment::BOTTOM);
   EXPECT_EQ(plain->getHorizontalAlignment(), fe::TextHAlignment::LEFT);
   EXPECT_EQ(plain->getVerticalAlignment(), fe::TextVAlignment::TOP);
+}
+
+// A 3 x 2 map of 8 x 8 tiles from one 16 x 16 tile set.
+constexpr const char* kMap = R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" orientation="orthogonal" width="3" height="2" tilewidth="8" tileheight="8">
+<tileset firstgid="1" name="t" tilewidth="8" tileheight="8" tilecount="4" columns="2">
+<image source="tiles.png" width="16" height="16"/></tileset>
+<layer id="1" name="ground" width="3" height="2"><data encoding="csv">1,2,0,3,4,2</data></layer>
+</map>)";
+
+TEST_F(Reader2x, TiledMapsComeFromTheirFileAndBadOnesAreLeftOut) {
+  writePicture("tiles.png", 16, 16, kBlue);
+  writeFile("map.tmx", kMap);
+  writeFile("broken.tmx", "<map");
+  QMLayerJson* layer = load(R"(
+    {"Name":"map","ctype":"GameMapObjectData","FileData":{"Path":"map.tmx"},"Position":{"X":5,"Y":6},
+     "Children":[{"Name":"onMap","ctype":"SpriteObjectData","FileData":{"Path":"pic.png"}}]},
+    {"Name":"broken","ctype":"GameMapObjectData","FileData":{"Path":"broken.tmx"},
+     "Children":[{"Name":"lost","ctype":"SpriteObjectData"}]},
+    {"Name":"missing","ctype":"GameMapObjectData"},
+    {"Name":"after","ctype":"SpriteObjectData","FileData":{"Path":"pic.png"}})");
+  ASSERT_NE(layer, nullptr);
+  fe::TMXTiledMap* map = layer->getSubTMXTiledMap("map");
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->getParent(), layer);
+  EXPECT_EQ(map->getMapSize(), fe::Size(3, 2));
+  EXPECT_EQ(map->getContentSize(), fe::Size(24, 16));
+  EXPECT_NE(map->getLayer("ground"), nullptr);
+  EXPECT_EQ(map->getPosition(), fe::Vec2(5, 6));
+  EXPECT_EQ(layer->getSubSprite("onMap")->getParent(), map);
+  for (const char* gone : {"broken", "lost", "missing"})
+    EXPECT_EQ(layer->getSubNode(gone), nullptr) << gone;
+  EXPECT_EQ(layer->getSubNode("after")->getLocalZOrder(), 20);  // the left-out maps take no number
+  EXPECT_TRUE(logged("broken.tmx"));
+}
+
+TEST_F(Reader2x, TypedGettersAnswerOnlyForTheirType) {
+  QMLayerJson* layer = load(R"(
+    {"Name":"sprite","ctype":"SpriteObjectData","FileData":{"Path":"pic.png"}},
+    {"Name":"image","ctype":"ImageViewObjectData","FileData":{"Path":"pic.png"}},
+    {"Name":"button","ctype":"ButtonObjectData","NormalFileData":{"Path":"pic.png"}},
+    {"Name":"layer","ctype":"PanelObjectData"},
+    {"Name":"label","ctype":"TextObjectData"},
+    {"Name":"scroll","ctype":"ScrollViewObjectData","Size":{"X":50,"Y":50}})");
+  ASSERT_NE(layer, nullptr);
+  EXPECT_NE(layer->getSubSprite("sprite"), nullptr);
+  EXPECT_NE(layer->getSubSprite("image"), nullptr);  // an image view is a sprite too
+  EXPECT_NE(layer->getSubImageView("image"), nullptr);
+  EXPECT_EQ(layer->getSubImageView("sprite"), nullptr);
+  EXPECT_NE(layer->getSubButton("button"), nullptr);
+  EXPECT_EQ(layer->getSubButton("sprite"), nullptr);
+  EXPECT_NE(layer->getSubLayer("layer"), nullptr);
+  EXPECT_NE(layer->getSubLayer("scroll"), nullptr);
+  EXPECT_NE(layer->getSubScrollLayer("scroll"), nullptr);
+  EXPECT_EQ(layer->getSubScrollLayer("layer"), nullptr);
+  EXPECT_NE(layer->getSubLabel("label"), nullptr);
+  EXPECT_EQ(layer->getSubLabel("sprite"), nullptr);
+  EXPECT_EQ(layer->getSubSkeleton("sprite"), nullptr);
+  EXPECT_EQ(layer->getSubParticle("label"), nullptr);
+  EXPECT_EQ(layer->getSubTMXTiledMap("layer"), nullptr);
+  for (const char* unknown : {"", "nobody"}) {
+    EXPECT_EQ(layer->getSubSprite(unknown), nullptr);
+    EXPECT_EQ(layer->getSubLabel(unknown), nullptr);
+  }
+}
+
+// A rig with a second skin and two animations, its atlas beside it.
+constexpr const char* kRig = R"({"bones":[{"name":"root"}],
+  "slots":[{"name":"body","bone":"root","attachment":"body"}],
+  "skins":{"default":{"body":{"body":{"width":10,"height":10}}},"blue":{"body":{"body":{"width":10,"height":10}}}},
+  "animations":{"idle":{},"wag":{}}})";
+constexpr const char* kRigAtlas = "\nrig.png\nsize: 4, 4\nbody\n  xy: 0, 0\n  size: 2, 2\n";
+
+TEST_F(Reader2x, ScrollersAndSkeletonsReadTheirFileOptions) {
+  writePicture("rig.png", 4, 4, kRed);
+  writeFile("rig.json", kRig);
+  writeFile("rig.atlas", kRigAtlas);
+  QMLayerJson* layer = load(R"(
+    {"Name":"across","ctype":"ScrollViewObjectData","Size":{"X":100,"Y":50}},
+    {"Name":"down","ctype":"ScrollViewObjectData","ScrollDirectionType":"Vertical","Size":{"X":100,"Y":50}},
+    {"Name":"list","ctype":"ListViewObjectData","ScrollDirectionType":"Vertical","DirectionType":"Horizontal"},
+    {"Name":"pages","ctype":"PageViewObjectData","DirectionType":"Vertical"},
+    {"Name":"dog","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"Skin":"blue","Animation":"wag","Loop":false},
+    {"Name":"still","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"Animation":"wag","AutoPlay":false},
+    {"Name":"looping","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"Animation":"idle"},
+    {"Name":"editor","ctype":"ZQSpineObjectData","JsonFile":{"Path":"rig.json"},"EditorOnly":true})");
+  ASSERT_NE(layer, nullptr);
+  struct Scroller {
+    const char* name;
+    bool horizontal, pages;
+  } scrollers[] = {
+      {"across", true, false},
+      {"down", false, false},
+      {"list", true, false},  // a list reads DirectionType
+      {"pages", false, true},
+  };
+  for (const Scroller& c : scrollers) {
+    QMScrollLayer* scroller = layer->getSubScrollLayer(c.name);
+    ASSERT_NE(scroller, nullptr) << c.name;
+    EXPECT_EQ(dynamic_cast<QMHScrollLayer*>(scroller) != nullptr, c.horizontal) << c.name;
+    EXPECT_EQ(dynamic_cast<QMVScrollLayer*>(scroller) != nullptr, !c.horizontal) << c.name;
+    EXPECT_EQ(scroller->isPageMode(), c.pages) << c.name;
+  }
+  EXPECT_EQ(layer->getSubScrollLayer("across")->getContentSize(), fe::Size(100, 50));
+
+  QMSkeletonAnimation* dog = layer->getSubSkeleton("dog");
+  QMSkeletonAnimation* still = layer->getSubSkeleton("still");
+  QMSkeletonAnimation* looping = layer->getSubSkeleton("looping");
+  ASSERT_TRUE(dog && still && looping);
+  ASSERT_NE(dog->skeleton().skin(), nullptr);
+  EXPECT_EQ(dog->skeleton().skin()->name(), "blue");
+  ASSERT_NE(dog->getCurrent(0), nullptr);
+  EXPECT_EQ(dog->getCurrent(0)->animation().name(), "wag");
+  EXPECT_FALSE(dog->getCurrent(0)->loop);
+  EXPECT_EQ(still->getCurrent(0), nullptr);  // no autoplay
+  ASSERT_NE(looping->getCurrent(0), nullptr);
+  EXPECT_TRUE(looping->getCurrent(0)->loop);  // loops unless told not to
+  EXPECT_EQ(layer->getSubNode("editor"), nullptr);
 }
 
 }  // namespace

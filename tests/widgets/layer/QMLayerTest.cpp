@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/image/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "widgets/layer/QMLayer.h"
+#include "widgets/paint/QMGraphics.h"
 #include "widgets/sprite/PictureStage.h"
 #include "widgets/sprite/QMSprite.h"
+#include "widgets/utils/QMUtilsScreenShot.h"
 
 namespace {
 
@@ -220,6 +223,39 @@ TEST_F(Layers, ACloneToANodeSitsWhereTheWidgetIs) {
     EXPECT_EQ(copy->getLocalZOrder(), z == -99999 ? 7 : 3);
     EXPECT_EQ(copy->getContentRectInWorld(), s->getContentRectInWorld());
   }
+}
+
+// A screenshot of the screen shows a clipping layer as the screen does, in design points or at
+// the device's resolution.
+TEST_F(Layers, ACapturedClippingLayerClipsAsOnScreen) {
+  QMLayer* outer = addLayer(scene);
+  outer->setPosition(Vec2(100, 100));
+  outer->setClipArea(Rect(0, 0, 100, 60));
+  QMLayer* inner = addLayer(outer);
+  inner->setClipArea(Rect(50, 30, 100, 100), true);  // overlaps the outer area in (150, 130)+50x30
+  inner->addChild(fe::LayerColor::create(fe::Color4B(255, 0, 0, 255), 400, 400));
+  outer->addChild(fe::LayerColor::create(fe::Color4B(0, 0, 255, 255), 20, 20), -1);
+  drawFrame();
+  fe::GLView* view = fe::Director::instance()->getOpenGLView();
+  const Vec2 origin = fe::Director::instance()->getVisibleOrigin();
+  for (bool frameSize : {false, true}) {
+    SCOPED_TRACE(frameSize);
+    ASSERT_NE(QMUtils::captureScreen(scene, frameSize), nullptr);
+    fe::Image* image = QMUtils::getLastScreenShotImage();
+    ASSERT_NE(image, nullptr);
+    const float sx = frameSize ? view->getScaleX() : 1, sy = frameSize ? view->getScaleY() : 1;
+    // A design point's colour in the picture, whose rows run top first.
+    auto at = [&](float x, float y) {
+      int px = static_cast<int>((x - origin.x) * sx), py = static_cast<int>((y - origin.y) * sy);
+      return QMGraphics::getImagePointColor(image, px, image->getHeight() - 1 - py);
+    };
+    EXPECT_COLOR_NEAR(at(160, 140), kRed, 2);   // in both areas
+    EXPECT_COLOR_NEAR(at(110, 110), kBlue, 2);  // only in the outer one
+    for (Vec2 out : {Vec2(160, 170), Vec2(210, 140), Vec2(140, 120), Vec2(90, 90)}) {
+      EXPECT_EQ(at(out.x, out.y).r, 0) << out.x << ", " << out.y;
+    }
+  }
+  QMUtils::releaseLastScreenShot();
 }
 
 }  // namespace
