@@ -22,6 +22,14 @@ inline constexpr const char* kForParentsUrl = "https://www.example.org/fennory/p
 inline constexpr const char* kForParentsChineseAndroidUrl =
     "https://www.example.org/fennory/zh/android/parents";
 
+// The information dialog's "like us" page, and the short-video page shown to Chinese players.
+inline constexpr const char* kSocialPageUrl = "https://social.example.org/fennory";
+inline constexpr const char* kShortVideoPageUrl = "https://video.example.org/@fennory";
+// The store's search for the maker's apps, for the more-games dialog.
+inline constexpr const char* kStoreSearchUrl = "market://search?q=pub:Example+Org";
+// The application id that a shared photo is tagged with.
+inline constexpr const char* kShareTargetAppId = "100000000000001";
+
 inline constexpr const char* kTitleEnglish = "Fennory: My Puppy";
 inline constexpr const char* kTitleChinese = "芬诺里小狗";
 

@@ -6,7 +6,7 @@
 
 #include "app/manager/GameManager.h"
 #include "app/rewards/MainGoldManager.h"
-#include "app/scene/SceneSwitch.h"
+#include "app/scene/Loading.h"
 #include "app/sound/CommonSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -226,7 +226,7 @@ void JumpGameBubble::onAniamtionComplete(int track, int) {
     } else {
       const GameNumber target = static_cast<GameNumber>(jumpGame_);
       runAction(fe::Sequence::create(fe::DelayTime::create(0.5f), fe::CallFunc::create([target] {
-                                       SceneSwitch::gotoScene(target, nullptr);
+                                       Loading::gotoScene(target, nullptr);
                                      })));
     }
   }

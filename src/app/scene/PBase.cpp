@@ -5,7 +5,7 @@
 
 #include "app/analytics/Umeng.h"
 #include "app/manager/GameManager.h"
-#include "app/scene/SceneSwitch.h"
+#include "app/scene/Loading.h"
 #include "app/sound/CommonSound.h"
 #include "bridge/screens/ZQPopupMenu.h"
 #include "bridge/screens/ZQToolbar.h"
@@ -391,7 +391,7 @@ void PBase::delayGotoGameNumber(GameNumber n, const float& seconds) {
   if (switchCarrier_) return;  // the waiting switch reads the new target when it fires
   if (seconds <= 0) {
     switched_ = true;
-    SceneSwitch::gotoScene(nextScene_, nullptr);
+    Loading::gotoScene(nextScene_, nullptr);
     return;
   }
   switchCarrier_ = VHCreate::nullNode(this);
@@ -399,7 +399,7 @@ void PBase::delayGotoGameNumber(GameNumber n, const float& seconds) {
       fe::Sequence::create(fe::DelayTime::create(seconds), fe::CallFunc::create([this] {
                              switchCarrier_ = nullptr;
                              switched_ = true;
-                             SceneSwitch::gotoScene(nextScene_, nullptr);
+                             Loading::gotoScene(nextScene_, nullptr);
                            })));
 }
 

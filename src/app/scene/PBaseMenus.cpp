@@ -1,17 +1,37 @@
 // The parts of the scene base that face the surroundings: the popup menu, the room kept for the
 // banner, the more-games button, snapshots and the information dialog.
+#include <algorithm>
 #include <string>
 
+#include "app/config/AppConfig.h"
+#include "app/config/CommonTemplate.h"
+#include "app/config/ConfigDataTemplate.h"
+#include "app/config/ConfigLanguageSetting.h"
+#include "app/config/TableLookup.h"
 #include "app/scene/PBase.h"
-#include "app/scene/SceneSwitch.h"
 #include "app/sound/CommonSound.h"
+#include "app/start/Common.h"
+#include "bridge/host/ActionIds.h"
+#include "bridge/screens/ZQModalDialog.h"
 #include "bridge/screens/ZQPopupMenu.h"
+#include "bridge/screens/ZQSnapshotLayerJson.h"
 #include "bridge/utils/GameServices.h"
 #include "bridge/utils/QMUtilsAds.h"
+#include "bridge/utils/QMUtilsAlbum.h"
+#include "bridge/utils/QMUtilsBridge.h"
+#include "bridge/utils/QMUtilsDialogs.h"
 #include "bridge/utils/QMUtilsSystem.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "widgets/json/QMLayerJson.h"
+#include "widgets/sprite/QMSprite.h"
+#include "widgets/utils/QMUtilsScreenShot.h"
+#include "widgets/utils/QMUtilsText.h"
 
 using fe::Vec2;
 
@@ -21,6 +41,33 @@ constexpr int kBannerMoveTag = 2548;
 constexpr int kTagCamera = 109;
 constexpr int kTagRate = 111;
 constexpr int kTagMoreGames = 125;
+constexpr int kSnapshotZOrder = 9000;
+constexpr int kDialogZOrder = 10000;
+constexpr const char* kSnapshotFile = "game/json/snapshot.json";
+constexpr const char* kInfoDialogFile = "game/json/infoDialog.json";
+constexpr const char* kWatermark = "appIcon.png";
+// The photo album's folder for the game's snapshots.
+constexpr const char* kAlbumFolder = "Fennory";
+
+std::string configValue(const char* key) {
+  CommonTemplate::InitData();
+  const CommonTemplate* row = ConfigDataTemplate<CommonTemplate>::Tem(key);
+  if (!row) {
+    FE_LOGW("Fennory", "no setting %s", key);
+    return "";
+  }
+  return row->value;
+}
+
+// Shrinks the label so that it fits into `limit` (both in the label's parent's units).
+void fitInto(fe::Node* label, const fe::Size& limit) {
+  if (!label) return;
+  const fe::Size size = label->getBoundingBox().size;
+  if (size.width <= limit.width && size.height <= limit.height) return;
+  if (size.width <= 0 || size.height <= 0) return;
+  const float scale = label->getScale();
+  label->setScale(std::min(scale * limit.width / size.width, scale * limit.height / size.height));
+}
 
 float bannerHeight() {
   return QMUtils::getAdsSize('b').height;
@@ -79,7 +126,9 @@ void PBase::onPopupMenuClick(fe::Node* node, QMTouchEvent*) {
       showInfoDialog();
       break;
     case kTagMoreGames:
-      FE_LOGD("Fennory", "PBase: more games");
+      // The debug game menu is switched off in every build.
+      QMUtils::showMoreGameDialog(configValue("Google:THIS_APP_ID").c_str(),
+                                  AppConfig::kStoreSearchUrl);
       break;
     default:
       break;
@@ -134,7 +183,7 @@ void PBase::refreshAdBanner(float seconds) {
 void PBase::showGameAds() {
   if (QMUtils::getTavroChannel() == "GOOGLE_PLAY" || !adBanner_) return;
   if (getGameNumber() == kGameRoom) return;
-  QMUtils::showAds("", 'b', 0, 0, 0, 0, 0, Vec2());
+  Common::showAds(true);
 }
 
 void PBase::showMoreGameNew() {
@@ -158,12 +207,53 @@ void PBase::showMoreGameNew() {
   }
 }
 
-void PBase::showSnapshot(const char*) {
+void PBase::showSnapshot(const char* overlay) {
   onSnapshotBefore();
   Common::sound.play("Common:camera");
-  FE_LOGW("Fennory", "PBase::showSnapshot: the snapshot dialog is not available here");
+  fe::Node* captured = getScene() ? static_cast<fe::Node*>(getScene()) : this;
+
+  QMSprite* cover = nullptr;
+  if (overlay && *overlay) {
+    cover = QMSprite::create(overlay);
+    if (cover && cover->getContentSize().width > 0) {
+      cover->setScale(designSize_.width / cover->getContentSize().width);
+      cover->setAnchorPoint(Vec2(0, 0));
+      cover->setPosition(origin_);
+      addChild(cover, kSnapshotZOrder);
+    }
+  }
+  QMSprite* mark = QMSprite::create(kWatermark);
+  if (mark) {
+    mark->setScale(TO_SCALE_HEIGHT);
+    mark->setAnchorPoint(Vec2(1, 0));
+    mark->setPosition(Vec2(sceneRect_.getMaxX() - 20, origin_.y + 20));
+    addChild(mark, kSnapshotZOrder);
+  }
+
+  fe::Texture2D* picture = QMUtils::captureScreen(captured, true);
+  ZQSnapshotLayerJson* dialog =
+      picture ? ZQSnapshotLayerJson::snapShow(kSnapshotFile, picture, captured, kDialogZOrder)
+              : nullptr;
+
+  // Only the captured picture keeps the watermark and the overlay.
+  if (mark) mark->removeFromParent();
+  if (cover) {
+    fe::Texture2D* texture = cover->getTexture();
+    cover->removeFromParent();
+    if (texture) fe::TextureCache::instance().removeTexture(texture);
+  }
+
+  if (!dialog) {
+    FE_LOGW("Fennory", "PBase::showSnapshot: no snapshot dialog (%s)", kSnapshotFile);
+    onSnapshotAfter();
+    onSnapshotClosed();
+    return;
+  }
+  dialog->setOnButtonClick([this](fe::Node* n, QMTouchEvent* e) { onSnapshotClick(n, e); });
+  dialog->setButtonLabelString("text1", TableLookup::read_message("snapshot:share"));
+  dialog->setButtonLabelString("text2", TableLookup::read_message("snapshot:email"));
+  dialog->setButtonLabelString("text3", TableLookup::read_message("snapshot:photos"));
   onSnapshotAfter();
-  onSnapshotClosed();
 }
 
 void PBase::onSnapshotBefore() {
@@ -176,11 +266,24 @@ void PBase::onSnapshotBefore() {
 
 void PBase::onSnapshotClick(fe::Node* node, QMTouchEvent*) {
   if (!node) return;
-  if (node->getName() == "close") {
+  const std::string& name = node->getName();
+  if (name == "button1") {
+    Common::sound.play("Common:button");
+    const std::string path = QMUtils::saveLastScreenShot(true, false);
+    QMUtils::sharePhoto(path.c_str(), "", AppConfig::kShareTargetAppId);
+  } else if (name == "button2") {
+    Common::sound.play("Common:button");
+    std::string mail = configValue("Google:EMAIL_SHARE");
+    QMUtils::replaceAll(mail, "%s", configValue("Google:THIS_APP_STORE_URL_LONG").c_str());
+    mail += QMUtils::saveLastScreenShot(true, false);
+    QMUtils::callaction_void(fe::bridge::action::kSendMail, mail.c_str());
+  } else if (name == "button3") {
+    if (!fe::bridge::canClick("photos", 2000)) return;
+    Common::sound.play("Common:button");
+    QMUtils::saveLastScreenShotToSystemAlbum(kAlbumFolder, true, false);
+  } else if (name == "close") {
     Common::sound.play("Common:close");
     onSnapshotClosed();
-  } else {
-    Common::sound.play("Common:button");
   }
 }
 
@@ -188,10 +291,80 @@ void PBase::onSnapshotClosed() {
   if (popupMenu_) popupMenu_->setVisible(true);
   if (adBanner_) adBanner_->setVisible(true);
   showGameAds();
+  Common::showChartBoost(0, true, false);
   showMoreGameNew();
 }
 
 void PBase::showInfoDialog() {
   Common::sound.play("Common:popup");
-  FE_LOGW("Fennory", "PBase::showInfoDialog: the modal dialog is not available here");
+  QMLayerJson* layout = QMLayerJson::create(kInfoDialogFile);
+  if (!layout) {
+    FE_LOGW("Fennory", "PBase::showInfoDialog: cannot read %s", kInfoDialogFile);
+    return;
+  }
+  layout->setIgnoreAnchorPointForPosition(false);
+  layout->setAnchorPoint(Vec2(0.5f, 0.5f));
+  layout->setPosition(Vec2(winSize_.width / 2, winSize_.height / 2));
+
+  struct Entry {
+    const char* node;
+    const char* message;
+  };
+  const Entry entries[] = {
+      {"contact_us", "info:contact_us"}, {"like_us", "info:like_us"}, {"rate_us", "info:rate_us"}};
+  fe::Node* limit = layout->getSubNode("text_limited");
+  for (const Entry& e : entries) {
+    fe::Node* entry = layout->getSubNode(e.node);
+    auto* label = entry ? dynamic_cast<fe::Label*>(entry->getChildByName("text")) : nullptr;
+    if (!label) continue;
+    label->setString(TableLookup::read_message(e.message));
+    if (limit) fitInto(label, limit->getBoundingBox().size);
+  }
+
+  ZQModalDialog* dialog = ZQModalDialog::create(layout, true);
+  if (!dialog) return;
+  fe::WeakRef<ZQModalDialog> weak(dialog);
+  auto onClick = [this, weak](fe::Node* node, QMTouchEvent*) {
+    if (!node) return;
+    const std::string& name = node->getName();
+    if (name == "close") {
+      Common::sound.play("Common:close");
+      if (ZQModalDialog* d = weak.get()) d->close(-1);
+    } else if (name == "like_us") {
+      Common::sound.play("Common:button");
+      const bool chinese =
+          ConfigLanguageSetting::instance()->getCurLanguage() == ConfigLanguageSetting::kChinese;
+      QMUtils::openURL(chinese ? AppConfig::kShortVideoPageUrl : AppConfig::kSocialPageUrl, false);
+    } else if (name == "contact_us") {
+      Common::sound.play("Common:button");
+      const std::string mail = configValue("Google:EMAIL_FEEDBACK") +
+                               QMUtils::callaction_retstr(fe::bridge::action::kAppVersion, "");
+      QMUtils::callaction_void(fe::bridge::action::kSendMail, mail.c_str());
+    } else if (name == "rate_us") {
+      Common::sound.play("Common:button");
+      QMUtils::promptForRating(nullptr, "", Common::storePageLink().c_str(), false);
+    }
+  };
+  for (const char* name : {"close", "like_us", "contact_us", "rate_us"}) {
+    layout->setSubNodeOnClick(name, onClick, -1, 0, true);
+  }
+  if (fe::Node* close = layout->getSubNode("close")) close->setTag(kZQTagBack);
+
+  fe::Scene* running = fe::Director::instance()->getRunningScene();
+  (running ? static_cast<fe::Node*>(running) : this)->addChild(dialog, kDialogZOrder);
+  dialog->show(kZQDialogPop);
+
+  const std::string store = QMUtils::getPlatformStoreName();
+  if (store == "Oppo" || store == "XIAOMI") {
+    if (fe::Node* like = layout->getSubNode("like_us")) {
+      if (QMBase* w = QMBase::convertToQMBase(like)) w->setEnabled(false, true);
+      like->setVisible(false);
+      for (const char* child : {"text", "icon"})
+        if (fe::Node* c = like->getChildByName(child)) c->setVisible(false);
+    }
+  }
+  if (QMUtils::getTavroChannel() == "TOUTIAO") {
+    for (const char* hidden : {"like_us", "rate_us"})
+      if (fe::Node* n = layout->getSubNode(hidden)) n->setVisible(false);
+  }
 }

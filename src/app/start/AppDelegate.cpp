@@ -161,6 +161,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->runWithScene(Splash::createScene());
 
   if (!QMUtils::isStarted()) QMUtils::start();
+  Common::installScreenShotSaver();
   QMUtils::randomize();
   sessionTimer_.sessionStart();
   Common::loadCommonEffect();

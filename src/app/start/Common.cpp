@@ -3,17 +3,20 @@
 #include <rapidjson/document.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/config/AppConfig.h"
 #include "app/config/ConfigDataTemplate.h"
 #include "app/config/SoundTemplate.h"
 #include "bridge/host/ActionIds.h"
+#include "bridge/utils/GameServices.h"
 #include "bridge/utils/QMUtilsBridge.h"
 #include "bridge/utils/QMUtilsDialogs.h"
 #include "bridge/utils/QMUtilsSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
+#include "widgets/utils/QMUtilsScreenShot.h"
 #include "widgets/utils/QMUtilsText.h"
 
 float TO_SCALE_WIDTH = 1.0f;
@@ -42,6 +45,14 @@ std::string rateSettings() {
 }
 
 }  // namespace
+
+void installScreenShotSaver() {
+  fe::bridge::GameServices services = fe::bridge::gameServices();
+  services.saveLastScreenShot = [](const std::string& path, bool jpg, bool unblend) {
+    return QMUtils::saveLastScreenShot(path.c_str(), jpg, unblend);
+  };
+  fe::bridge::setGameServices(std::move(services));
+}
 
 void showAds(bool flag) {
   if (QMUtils::getTavroChannel() == kChannelGooglePlay) return;

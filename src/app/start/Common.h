@@ -26,6 +26,10 @@ inline bool g_isChinaTelecom = false;
 inline bool g_isNewAndroidRule = false;
 extern std::map<GameNumber, std::string> s_gameNamesMap;
 
+// Hands the bridge the widget layer's screenshot writer, so that snapshots can be shared, mailed
+// and stored in the photo album.
+void installScreenShotSaver();
+
 // Banners: kind '5', the vertical choice by flag; nothing on the channel "GOOGLE_PLAY".
 void showAds(bool flag);
 // Repeats the last banner's vertical choice.

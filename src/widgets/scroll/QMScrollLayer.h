@@ -70,7 +70,7 @@ class QMScrollLayer : public QMLayer {
   bool getIsPageScrollAni() const { return pageScrollAni_; }
   int getSelectedItem() const { return selectedItem_; }
   int getPreSelectedItem() const { return preSelectedItem_; }
-  QMTrackBar* getPageChangedTrackbar() const { return trackBar_; }
+  QMTrackBar* getPageChangedTrackbar() const;
   bool isLimitScroll() const { return limitScroll_; }
   bool isPageMode() const { return pageMode_; }
   void setPageMode(bool on) { pageMode_ = on; }
@@ -174,7 +174,8 @@ class QMScrollLayer : public QMLayer {
   fe::Rect touchRect_;
   int selectedItem_ = -1, preSelectedItem_ = -2;
   float itemSpacing_ = 0;
-  QMTrackBar* trackBar_ = nullptr;
+  // Observed, not held: a page indicator removed before the scroller is simply forgotten.
+  fe::WeakRef<QMTrackBar> trackBar_;
   fe::RefPtr<fe::Node> background_;
   ItemClickCallback onItemClick_;
   PageChangeCallback onPageChange_;

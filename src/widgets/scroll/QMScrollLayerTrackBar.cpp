@@ -8,13 +8,18 @@ void QMScrollLayer::setPageChangedTrackbar(QMTrackBar* trackBar) {
   trackBarShowPages();
 }
 
+QMTrackBar* QMScrollLayer::getPageChangedTrackbar() const {
+  return trackBar_.get();
+}
+
 void QMScrollLayer::trackBarShowPages() {
-  if (!trackBar_) return;
-  trackBar_->setCount(static_cast<int>(pageCount_));
-  trackBar_->setSelectIndex(static_cast<int>(currentPage_));
-  trackBar_->setVisible(pageCount_ > 1);
+  QMTrackBar* bar = trackBar_.get();
+  if (!bar) return;
+  bar->setCount(static_cast<int>(pageCount_));
+  bar->setSelectIndex(static_cast<int>(currentPage_));
+  bar->setVisible(pageCount_ > 1);
 }
 
 void QMScrollLayer::trackBarSelect(int page) {
-  if (trackBar_) trackBar_->setSelectIndex(page);
+  if (QMTrackBar* bar = trackBar_.get()) bar->setSelectIndex(page);
 }

@@ -5,14 +5,17 @@
 
 #include "app/manager/GameManager.h"
 #include "app/rewards/MainGoldManager.h"
+#include "app/scene/Loading.h"
 #include "app/scene/PBase.h"
-#include "app/scene/SceneSwitch.h"
+#include "app/scene/PLoader.h"
 #include "app/scene/ZRMBaseExtension.h"
 #include "app/sound/CommonSound.h"
+#include "bridge/screens/ZQToolbar.h"
 #include "engine/app/Application.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/text/Label.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
@@ -52,20 +55,49 @@ class TestScene : public ZRMBaseExtension {
   GameNumber game_ = kGameFeeding;
 };
 
-// Runs one TestScene on stage; every scene switch asked for is noted.
+// Runs one TestScene on stage; every scene change that the loading screen starts is noted.
 struct Stage {
   static inline GameNumber game = kGameFeeding;
   static inline TestScene* scene = nullptr;
   static inline std::vector<int> switches;
+  static inline fe::WeakRef<Loading> seen;
+
+  // Every frame, a loading screen not seen before counts as one change, to its target.
+  static void watchSwitches() {
+    switches.clear();
+    seen = nullptr;
+    fe::Director::instance()->getScheduler()->scheduleUpdate(
+        [](float) {
+          Loading* now = Loading::current();
+          if (!now || now == seen.get()) return;
+          seen = fe::WeakRef<Loading>(now);
+          switches.push_back(now->getTarget());
+        },
+        &seen, -1000, false);
+  }
 };
+
+// Every target the tests switch to is a plain layer.
+fe::Node* plainScene(void*) {
+  return fe::Layer::create();
+}
+const PLoader kLoaders[] = {
+    {kGameFeeding, plainScene, nullptr},  {kGameWashing, plainScene, nullptr},
+    {kGameGrooming, plainScene, nullptr}, {kGameDressing, plainScene, nullptr},
+    {kGameRace, plainScene, nullptr},     {kGameDigging, plainScene, nullptr},
+    {kGameJumping, plainScene, nullptr},  {kGameShow, plainScene, nullptr},
+    {kGameRoom, plainScene, nullptr},     {kGameHomeMap, plainScene, nullptr}};
 
 class OneScene : public fe::Application {
  public:
   bool applicationDidFinishLaunching() override {
     fe::Director* d = fe::Director::instance();
     d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
-    Stage::switches.clear();
-    SceneSwitch::setHandler([](GameNumber g, void*) { Stage::switches.push_back(g); });
+    // The loading screen of an earlier driver may have been cut short.
+    Loading::s_isLoading = false;
+    ZQToolbar::setBackKeyEnabled(true);
+    ZQToolbar::resetKeyTimes();  // the clock starts again with each driver
+    Stage::watchSwitches();
     fe::Scene* scene = fe::Scene::create();
     Stage::scene = TestScene::create(Stage::game);
     if (!Stage::scene) return false;

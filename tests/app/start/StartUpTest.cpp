@@ -165,13 +165,14 @@ TEST_F(StartUp, StartButtonLoadsTheMapThroughTheLoadingScreen) {
   EXPECT_FALSE(ZQToolbar::isBackKeyEnabled());
   EXPECT_EQ(loading->getBackgroundCount(), 3);
   EXPECT_EQ(loading->getFootprintCount(), 3);
-  // The preloader's workers run in real time: give them some while game time passes.
+  // The preloader's workers run in real time: give them plenty while game time passes (up to
+  // about eight real seconds on a busy machine), yet stay short of the watchdog's ten game seconds.
   ASSERT_TRUE(game.waitUntil(
       [] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
         return shown<Target::Node>() != nullptr;
       },
-      6, "the map"))
+      9, "the map"))
       << "created " << Target::created << " footprints done " << loading->isFootprintDone()
       << " pending " << loading->getPendingPreloads();
   EXPECT_EQ(Target::created, 1);

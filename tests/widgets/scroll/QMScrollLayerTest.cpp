@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/GLView.h"
+#include "widgets/layer/QMTrackBar.h"
 
 namespace {
 
@@ -230,6 +231,21 @@ TEST_F(Scroller, InLimitModeTheDragIsClampedAndAFlingStopsAtTheEnd) {
   }
   EXPECT_FLOAT_EQ(lowest, -300);
   EXPECT_FLOAT_EQ(s->getPositionX(), -300);
+}
+
+TEST_F(Scroller, APageIndicatorRemovedFirstIsForgotten) {
+  QMScrollLayer* s = make(6, 300, true);
+  {
+    QMTrackBar* bar = QMTrackBar::create();
+    scene->addChild(bar);
+    s->setPageChangedTrackbar(bar);
+    EXPECT_EQ(s->getPageChangedTrackbar(), bar);
+    bar->removeFromParent();
+  }
+  ticks(2);  // the pool releases the indicator
+  EXPECT_EQ(s->getPageChangedTrackbar(), nullptr);
+  drag(-200, 100);  // turning a page no longer reaches it
+  ticks(60);
 }
 
 }  // namespace
