@@ -26,6 +26,12 @@ using namespace std::chrono_literals;
 // A real-time limit for the game's process to do what a test waits for.
 constexpr auto kPatience = 20s;
 
+// A save folder of this test process: runs of the tests side by side must not share one.
+std::string savesFolder(const std::string& name) {
+  return (fs::temp_directory_path() / ("fennory-binary-" + name + "-" + std::to_string(getpid())))
+      .string();
+}
+
 // The game's binary running in its own process, its output going to files.
 class Game {
  public:
@@ -146,7 +152,7 @@ TEST(Binary, BadStartsSayOneLineAndFail) {
     std::map<std::string, std::string> env;
     const char* says;
   };
-  std::string saves = (fs::temp_directory_path() / "fennory-binary-bad-saves").string();
+  std::string saves = savesFolder("bad-saves");
   const std::vector<Case> cases = {
       {"wrong option", {"--frobnicate"}, {}, "--frobnicate"},
       {"bad size", {"--size", "wide"}, {}, "--size"},
@@ -200,7 +206,7 @@ TEST(Binary, FindsNoAssetsAwayFromTheBuild) {
 }
 
 TEST(Binary, StartsWithTheDesktopAnsweringTheGamesActions) {
-  std::string saves = (fs::temp_directory_path() / "fennory-binary-starts").string();
+  std::string saves = savesFolder("starts");
   Game game(withAssets({"--save-dir", saves, "--verbose"}), kOffscreen);
   ASSERT_TRUE(game.waitForLog("running")) << game.err();
   std::string err = game.err();
@@ -225,7 +231,7 @@ TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
     fs::remove_all(saves);
   }
   // Without --verbose nothing is printed.
-  std::string saves = (fs::temp_directory_path() / "fennory-binary-quiet").string();
+  std::string saves = savesFolder("quiet");
   Game quiet(withAssets({"--save-dir", saves}), kOffscreen);
   // The lock is taken before the window opens; a signal from then on ends the game cleanly.
   std::string lock = saves + "/fennory.lock";
@@ -248,7 +254,7 @@ TEST(Binary, StopSignalsSaveAndExitZeroQuietly) {
 }
 
 TEST(Binary, ASecondCopyOnTheSameSavesSaysSoAndExits) {
-  std::string saves = (fs::temp_directory_path() / "fennory-binary-twice").string();
+  std::string saves = savesFolder("twice");
   Game first(withAssets({"--save-dir", saves, "--verbose"}), kOffscreen);
   ASSERT_TRUE(first.waitForLog("running")) << first.err();
   Game second(withAssets({"--save-dir", saves}), kOffscreen);
