@@ -53,14 +53,21 @@ Node* standIn(void*) {
 
 class DebugScreens : public ::testing::Test {
  protected:
+  // The map and the feeding game start unregistered here; what the process had comes back.
   void SetUp() override {
     Loading::s_isLoading = false;
-    PLoader::loaderMap().erase(kGameHomeMap);
-    PLoader::loaderMap().erase(kGameFeeding);
+    for (GameNumber n : {kGameHomeMap, kGameFeeding}) {
+      saved_.emplace_back(n, PLoader::getLoader(n));
+      PLoader::loaderMap().erase(n);
+    }
   }
   void TearDown() override {
-    PLoader::loaderMap().erase(kGameFeeding);
-    PLoader::loaderMap().erase(kGameHomeMap);
+    for (auto [n, loader] : saved_) {
+      if (loader)
+        PLoader::loaderMap()[n] = loader;
+      else
+        PLoader::loaderMap().erase(n);
+    }
     Loading::s_isLoading = false;
   }
   static Vec2 centre(Node* n) {
@@ -68,6 +75,7 @@ class DebugScreens : public ::testing::Test {
     return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
   }
   bridge::ScriptedHost host;
+  std::vector<std::pair<GameNumber, PLoader*>> saved_;
 };
 
 TEST_F(DebugScreens, MenuListsEveryScenePlusBackAndGoesOnlyWhereTheRegistryKnows) {
