@@ -8,6 +8,7 @@
 #include "app/config/ConfigDataTemplate.h"
 #include "app/config/ConfigLanguageSetting.h"
 #include "app/config/TableLookup.h"
+#include "app/debug/TestGameMenu.h"
 #include "app/scene/PBase.h"
 #include "app/sound/CommonSound.h"
 #include "app/start/Common.h"
@@ -126,9 +127,12 @@ void PBase::onPopupMenuClick(fe::Node* node, QMTouchEvent*) {
       showInfoDialog();
       break;
     case kTagMoreGames:
-      // The debug game menu is switched off in every build.
+#ifdef DEBUG_APP
+      TestGameMenu::show();
+#else
       QMUtils::showMoreGameDialog(configValue("Google:THIS_APP_ID").c_str(),
                                   AppConfig::kStoreSearchUrl);
+#endif
       break;
     default:
       break;

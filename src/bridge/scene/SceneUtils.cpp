@@ -1,12 +1,26 @@
 #include "bridge/scene/SceneUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bridge/utils/QMUtilsSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
+#include "engine/image/Image.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/settings/Settings.h"
+#include "engine/skeleton/SkeletonBounds.h"
+#include "engine/view/GLView.h"
+#include "widgets/base/QMTouchEvent.h"
+#include "widgets/json/QMLayerJson.h"
+#include "widgets/layer/QMLayer.h"
+#include "widgets/paint/QMGraphics.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/sprite/QMSprite.h"
+#include "widgets/utils/QMUtilsRandom.h"
 
 namespace {
 
@@ -28,6 +42,26 @@ constexpr Bucket kBuckets[] = {
 };
 constexpr const char* kMoreThan24 = "gametime_morethan24";
 
+constexpr int kDebugLayerZ = 9999;
+constexpr uint8_t kDebugLayerOpacity = 50;
+
+// Visible height over design height: the factor the app keeps as its screen height scale.
+float screenHeightScale() {
+  fe::GLView* view = fe::Director::instance()->getOpenGLView();
+  if (!view) return 1;
+  float design = view->getDesignResolutionSize().height;
+  return design > 0 ? view->getVisibleSize().height / design : 1;
+}
+
+// The touch in the node's space: from the finger when there is one, else from the event's
+// point, which lies in the parent's space.
+fe::Vec2 touchInNode(fe::Node* node, const QMTouchEvent* event) {
+  if (event->touch) return node->convertTouchToNodeSpace(event->touch);
+  fe::Vec2 p(event->x, event->y);
+  fe::Node* parent = node->getParent();
+  return parent ? node->convertToNodeSpace(parent->convertToWorldSpace(p)) : p;
+}
+
 }  // namespace
 
 void SceneUtils::layerChange(fe::Node* node, fe::Node* newParent, int zOrder) {
@@ -39,6 +73,99 @@ void SceneUtils::layerChange(fe::Node* node, fe::Node* newParent, int zOrder) {
   node->removeFromParentAndCleanup(false);
   node->setPosition(local);
   newParent->addChild(node, zOrder);
+}
+
+void SceneUtils::createLayerColor(fe::Node* parent, fe::Rect rect, int tag, float rotation) {
+  if (!parent) return;
+  fe::Node* layer = parent->getChildByTag(tag);
+  if (!layer) {
+    static const fe::Color4B kColors[] = {
+        {255, 0, 0, kDebugLayerOpacity},
+        {0, 255, 0, kDebugLayerOpacity},
+        {0, 0, 255, kDebugLayerOpacity},
+    };
+    layer = fe::LayerColor::create(kColors[QMUtils::randomInt(3)]);
+    parent->addChild(layer, kDebugLayerZ, tag);
+  }
+  layer->setContentSize(rect.size);
+  layer->setPosition(rect.origin);
+  layer->setRotation(rotation);
+}
+
+fe::Rect SceneUtils::getContentRectInJson(QMLayerJson* json, fe::Node* node, float scaleW,
+                                          float scaleH) {
+  if (!node) return {};
+  fe::Rect r;
+  if (auto* sprite = dynamic_cast<QMSprite*>(node)) {
+    r = sprite->getContentRectInWorld();
+  } else if (auto* layer = dynamic_cast<QMLayer*>(node)) {
+    r = layer->getContentRectInWorld();
+  } else if (auto* skeleton = dynamic_cast<QMSkeletonAnimation*>(node)) {
+    r = skeleton->getContentRectInWorld();
+  } else {
+    return {};
+  }
+  if (json) r.origin = json->convertToNodeSpace(r.origin);
+  float factor = screenHeightScale();
+  float w = r.size.width / factor, h = r.size.height / factor;
+  return {r.origin.x + w * (1 - scaleW) * 0.5f, r.origin.y + h * (1 - scaleH) * 0.5f, w * scaleW,
+          h * scaleH};
+}
+
+fe::Vec2 SceneUtils::getPositionFromNode(QMLayerJson* json, fe::Node* node) {
+  if (!node) return {};
+  fe::Node* parent = node->getParent();
+  fe::Vec2 world = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+  fe::Node* space = json ? json->getParent() : nullptr;
+  return space ? space->convertToNodeSpace(world) : world;
+}
+
+bool SceneUtils::isNodeInOtherNode(QMLayerJson* json, fe::Node* node, fe::Node* other, float scaleW,
+                                   float scaleH, int mode) {
+  if (!node || !other) return false;
+  fe::Rect target = getContentRectInJson(json, other, scaleW, scaleH);
+  switch (mode) {
+    case 0:
+      return target.containsPoint(getPositionFromNode(json, node));
+    case 1:
+      return getContentRectInJson(json, node, 1, 1).intersectsRect(target);
+    default:
+      return false;
+  }
+}
+
+bool SceneUtils::isClickInSkeleton(QMSkeletonAnimation* skeleton, const char* slotName,
+                                   QMTouchEvent* event) {
+  if (!skeleton || !slotName || !event) return false;
+  fe::Vec2 p = touchInNode(skeleton, event);
+  fe::Slot* slot = skeleton->findSlot(slotName);
+  if (!slot || !slot->attachment()) return false;
+  skeleton->skeleton().updateWorldTransform();
+  fe::SkeletonBounds bounds;
+  bounds.update(skeleton->skeleton());
+  for (int i = 0; i < bounds.count(); ++i) {
+    if (bounds.boundingBox(i) == slot->attachment()) return bounds.polygonContainsPoint(i, p);
+  }
+  return false;
+}
+
+bool SceneUtils::isClickSpriteHaveColor(fe::Node* sprite, QMTouchEvent* event) {
+  auto* qmSprite = dynamic_cast<QMSprite*>(sprite);
+  if (!qmSprite || !event) return false;
+  fe::Vec2 p = touchInNode(sprite, event);
+  fe::Size size = sprite->getContentSize();
+  if (p.x < 0 || p.y < 0 || p.x > size.width || p.y > size.height) return false;
+  const std::string& file = qmSprite->getSpriteFileName();
+  fe::Image image;
+  if (file.empty() || !image.initWithImageFile(file)) return false;
+  int w = image.getWidth(), h = image.getHeight();
+  if (w <= 0 || h <= 0) return false;
+  // The right and top edges of the content are still on the picture: they read its last
+  // column and its first row.
+  int x = std::clamp(static_cast<int>(std::floor(p.x)), 0, w - 1);
+  int row = std::clamp(static_cast<int>(std::floor(h - p.y)), 0, h - 1);
+  fe::Color4B c = QMGraphics::getImagePointColor(&image, x, row);
+  return c.r || c.g || c.b || c.a;
 }
 
 void SceneUtils::copyBaseProperty(fe::Node* from, fe::Node* to) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonTextureCacheLoader.h"
 
@@ -16,7 +17,19 @@ QMSkeletonDataCache* QMSkeletonDataCache::getInstance() {
     fe::SkeletonTextureCacheLoader::instance();
     return new QMSkeletonDataCache();
   }();
+  if (cache->isEngineThread()) cache->followDirector();
   return cache;
+}
+
+void QMSkeletonDataCache::followDirector() {
+  if (followingDirector_) return;
+  fe::Director* director = fe::Director::instanceIfAlive();
+  if (!director) return;
+  followingDirector_ = true;
+  director->addShutdownHook([this] {
+    followingDirector_ = false;
+    removeAllSkeletonData();
+  });
 }
 
 QMSkeletonData* QMSkeletonDataCache::addSkeletonData(const std::string& jsonFile,

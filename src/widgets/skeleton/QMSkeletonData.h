@@ -67,9 +67,14 @@ class QMSkeletonDataCache {
 
  private:
   QMSkeletonDataCache() : engineThread_(std::this_thread::get_id()) {}
+  // Engine thread: empties the cache when the running director shuts down. The page pictures
+  // belong to that director's textures and GL context; a later director would otherwise draw
+  // whatever its own textures now hold under the same names.
+  void followDirector();
 
   std::mutex mutex_;
   std::map<std::string, QMSkeletonData*> map_;
   std::thread::id engineThread_;
   AsyncLoader asyncLoader_;
+  bool followingDirector_ = false;  // engine thread only
 };

@@ -127,5 +127,58 @@ TEST_F(SkeletonCache, WorkersParseWithoutCountingReferences) {
   EXPECT_EQ(page->getReferenceCount(), pageCount);
 }
 
+// A rig read on a worker, like the loading screen's footprints, shown while everything that
+// only the caches hold is purged and new pictures take the freed texture names: its page is
+// still its own.
+TEST_F(SkeletonCache, ShownRigKeepsItsPageThroughAPurge) {
+  std::string atlas(kRigAtlas);
+  atlas.replace(atlas.find("rig.png"), 7, "paw.png");
+  folder.write("paw.json", std::string(kRigJson));
+  folder.write("paw.atlas", atlas);
+  TextureCache::instance().addTexture(folder / "paw.png", pictureTexture(4, 4, {kGreen}));
+  ticks(1);  // only the texture cache holds the page now
+  bool parsed = false;
+  std::thread worker([&] {
+    parsed = QMSkeletonDataCache::parseOnWorker(folder / "paw.json", folder / "paw.atlas");
+  });
+  worker.join();
+  ASSERT_TRUE(parsed);
+  QMSkeletonAnimation* rig = QMSkeletonAnimation::createWithFile(folder / "paw", 1);
+  ASSERT_TRUE(rig);
+  rig->setPosition(200, 200);
+  scene->addChild(rig);
+  rig->update(0);
+
+  cache->removeUnusedSkeletonData();
+  Director::instance()->purgeCachedData();
+  for (int i = 0; i < 4; ++i) {
+    TextureCache::instance().addTexture("other" + std::to_string(i), pictureTexture(4, 4, {kBlue}));
+  }
+  drawFrame();
+  EXPECT_COLOR_NEAR(pixel(210, 220), kGreen, 1);
+  EXPECT_TRUE(TextureCache::instance().getTextureForKey(folder / "paw.png"));
+}
+
+// Cached rigs hold the textures of the director they were read under; the next director starts
+// with an empty cache.
+TEST_F(SkeletonCache, ADirectorShutdownEmptiesTheCache) {
+  ASSERT_TRUE(cache->addSkeletonData(folder / "rig.json", folder / "rig.atlas"));
+  page->retain();
+  const unsigned held = page->getReferenceCount();
+  DrawingTest::TearDown();
+  EXPECT_EQ(cache->getSkeletonDataCount(), 0u);
+  EXPECT_LT(page->getReferenceCount(), held) << "the cached atlas gave its page back";
+  page->release();
+  DrawingTest::SetUp();
+  cache = QMSkeletonDataCache::getInstance();
+  EXPECT_EQ(cache->getSkeletonDataCount(), 0u);
+  // Followed again: this director's shutdown empties it too.
+  TextureCache::instance().addTexture(folder / "rig.png", pictureTexture(4, 4, {kRed}));
+  ASSERT_TRUE(cache->addSkeletonData(folder / "rig.json", folder / "rig.atlas"));
+  Director::shutdown();
+  EXPECT_EQ(cache->getSkeletonDataCount(), 0u);
+  DrawingTest::SetUp();
+}
+
 }  // namespace
 }  // namespace fe::test

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BridgeFixture.h"
+#include "bridge/BridgeFixture.h"
 #include "bridge/scene/SceneUtils.h"
 #include "engine/scene/Node.h"
 
