@@ -374,7 +374,8 @@ TEST_F(SettlementTest, VideoChannelsOfferDoubling) {
     EXPECT_TRUE(s->isFinishing());
     EXPECT_EQ(s->getTotal(), c.total);
     EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), c.total);
-    EXPECT_EQ(GameSucceedSprite::m_iUnUsedFinishNumber, 1);
+    // One show star, waiting or already landed on the bar.
+    EXPECT_EQ(GameSucceedSprite::m_iUnUsedFinishNumber + GameSucceedSprite::m_iLastNumber, 1);
     // A later close changes nothing.
     host.deliver();
     game.stepSeconds(1, false);
