@@ -1,6 +1,6 @@
 #include "support/GLContext.h"
 
-#include "support/OffscreenWindow.h"
+#include "driver/OffscreenWindow.h"
 
 #include <GLES2/gl2.h>
 
@@ -12,7 +12,7 @@ namespace fe::test {
 
 namespace {
 // One window for the whole test binary; never closed, so that GL stays valid to the end.
-OffscreenWindow* gWindow = nullptr;
+play::OffscreenWindow* gWindow = nullptr;
 
 // The window the context draws into; presenting is left to the test.
 class OffscreenView : public GLView {
@@ -24,7 +24,7 @@ class OffscreenView : public GLView {
 bool GLContext::ensure() {
   if (gWindow) return true;
   std::string error;
-  gWindow = OffscreenWindow::open(kWidth, kHeight, error).release();
+  gWindow = play::OffscreenWindow::open(kWidth, kHeight, error).release();
   if (!gWindow) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return false;

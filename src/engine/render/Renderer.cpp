@@ -82,6 +82,7 @@ void Renderer::beginFrame(const Size& size) {
 }
 
 void Renderer::endFrame() {
+  frameQueued_ = std::chrono::steady_clock::now();
   flush();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -87,6 +88,9 @@ class Renderer {
 
   // --- Statistics of the last frame ---
   unsigned getDrawCalls() const { return drawCalls_; }
+  // When the last frame's queue was complete and its drawing began: what comes before is the
+  // game's own work (updates, visits), what comes after is the GL's.
+  std::chrono::steady_clock::time_point getLastFrameQueued() const { return frameQueued_; }
   size_t getDrawnVertices() const { return drawnVertices_; }
   void resetStatistics();
   // Counts drawing that a custom command did with its own GL calls.
@@ -146,6 +150,7 @@ class Renderer {
   std::vector<uint16_t> batchIndices_;
 
   unsigned drawCalls_ = 0;
+  std::chrono::steady_clock::time_point frameQueued_{};
   size_t drawnVertices_ = 0;
 };
 

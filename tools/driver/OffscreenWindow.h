@@ -9,7 +9,7 @@
 
 struct SDL_Window;
 
-namespace fe::test {
+namespace fe::play {
 
 // A hidden window with a real OpenGL ES 2 context (RGBA8, depth 24, stencil 8 by default) for
 // tests. It uses SDL's offscreen driver unless SDL_VIDEODRIVER names another, so it needs no
@@ -35,4 +35,4 @@ class OffscreenWindow {
   int width_ = 0, height_ = 0;
 };
 
-}  // namespace fe::test
+}  // namespace fe::play

@@ -1,4 +1,4 @@
-#include "support/OffscreenWindow.h"
+#include "driver/OffscreenWindow.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -8,7 +8,7 @@
 
 #include "desktop/GLDriver.h"
 
-namespace fe::test {
+namespace fe::play {
 
 std::unique_ptr<OffscreenWindow> OffscreenWindow::open(int width, int height, std::string& error,
                                                        const GLContextAttributes& a) {
@@ -72,4 +72,4 @@ std::vector<uint8_t> OffscreenWindow::readPixels() const {
   return topDown;
 }
 
-}  // namespace fe::test
+}  // namespace fe::play

@@ -1,0 +1,255 @@
+// fennory-bench: how much each scene costs, in layers.
+//
+// It first times one layer: a blended, textured quad over the whole frame, the unit that makes
+// the figures of one machine comparable with another's. Then it goes to each scene of the
+// registry through the loading screen and plays it with every frame drawn and finished, and
+// prints one row a scene (the loading screen's frames make a row of their own).
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/scene/Loading.h"
+#include "app/scene/PLoader.h"
+#include "driver/GamePlayer.h"
+#include "driver/Stage.h"
+#include "driver/ToolArgs.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/view/GLView.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using fe::play::GamePlayer;
+
+double millisecondsBetween(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  size_t at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+// Forgets the peak resident size so far, so that the next reading covers what follows.
+void resetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peak resident size in MB since the last reset.
+double peakMemoryMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024;
+  }
+  return 0;
+}
+
+// One frame over the whole window with `quads` blended full-frame quads, finished; its cost in
+// ms.
+double timeQuads(fe::Sprite* sprite, int quads) {
+  fe::Director* director = fe::Director::instance();
+  fe::Renderer* renderer = director->getRenderer();
+  Clock::time_point start = Clock::now();
+  director->getOpenGLView()->makeCurrent();
+  renderer->beginFrame(director->getWinSize());
+  for (int i = 0; i < quads; ++i) sprite->visit(renderer, fe::Mat4(1.0f), fe::kVisitTransformDirty);
+  renderer->endFrame();
+  glFinish();
+  return millisecondsBetween(start, Clock::now());
+}
+
+// The cost of one layer in ms: a frame of eight quads less an empty frame, over eight.
+double timeOneLayer() {
+  constexpr int kSide = 64, kQuads = 8, kRounds = 40;
+  std::vector<uint8_t> pixels(kSide * kSide * 4);
+  for (int i = 0; i < kSide * kSide; ++i) {
+    // Half-transparent, premultiplied, with a pattern so the texture is really sampled.
+    uint8_t v = static_cast<uint8_t>((i * 37) & 0x7f);
+    pixels[i * 4 + 0] = v;
+    pixels[i * 4 + 1] = static_cast<uint8_t>(127 - v);
+    pixels[i * 4 + 2] = 64;
+    pixels[i * 4 + 3] = 128;
+  }
+  fe::RefPtr<fe::Texture2D> texture(fe::Texture2D::create(pixels.data(), kSide, kSide, true));
+  fe::RefPtr<fe::Sprite> sprite(fe::Sprite::createWithTexture(texture.get()));
+  if (!sprite) return 0;
+  const fe::Size win = fe::Director::instance()->getWinSize();
+  sprite->setAnchorPoint(fe::Vec2(0, 0));
+  sprite->setPosition(0, 0);
+  sprite->setScale(win.width / kSide, win.height / kSide);
+  std::vector<double> empty, full;
+  for (int i = 0; i < kRounds; ++i) {
+    empty.push_back(timeQuads(sprite.get(), 0));
+    full.push_back(timeQuads(sprite.get(), kQuads));
+  }
+  return (percentile(full, 0.5) - percentile(empty, 0.5)) / kQuads;
+}
+
+struct Row {
+  std::string name;
+  std::vector<double> whole, own;
+  double loadMs = -1;
+  double peakMb = 0;
+};
+
+// The scene being timed: its original loader, and when its preload started and its build ended.
+struct Timed {
+  static inline PLoader* original = nullptr;
+  static inline Clock::time_point preloadStart{}, buildEnd{};
+  static inline bool built = false;
+  static fe::Node* create(void* userData) {
+    fe::Node* node = original->getCreateSceneSelector()(userData);
+    buildEnd = Clock::now();
+    built = true;
+    return node;
+  }
+  static void preload() {
+    preloadStart = Clock::now();
+    if (original->getAsyncLoadSceneSelector()) original->getAsyncLoadSceneSelector()();
+  }
+};
+
+class Bench {
+ public:
+  Bench(GamePlayer& game, double seconds) : game_(game), seconds_(seconds) {}
+
+  // One drawn, finished update, noted in `row`.
+  void frame(Row& row) {
+    Clock::time_point start = Clock::now();
+    game_.step(1, true);
+    Clock::time_point end = Clock::now();
+    Clock::time_point queued = fe::Director::instance()->getRenderer()->getLastFrameQueued();
+    if (queued < start || queued > end) queued = end;
+    row.whole.push_back(millisecondsBetween(start, end));
+    row.own.push_back(millisecondsBetween(start, queued));
+  }
+
+  // Goes to `number` through the loading screen and plays it; false when it never shows.
+  bool play(GameNumber number, PLoader* loader) {
+    PLoader timed(number, &Timed::create,
+                  loader->getAsyncLoadSceneSelector() ? &Timed::preload : nullptr);
+    Timed::original = loader;
+    Timed::built = false;
+    Timed::preloadStart = Clock::now();
+    PLoader::loaderMap()[number] = &timed;
+
+    resetPeakMemory();
+    Clock::time_point start = Clock::now();
+    Loading::gotoScene(number, nullptr);
+    double loadingBuild = millisecondsBetween(start, Clock::now());
+    if (loading_.loadMs < 0) loading_.loadMs = loadingBuild;
+    loading_.loadMs = std::max(loading_.loadMs, loadingBuild);
+
+    bool shown = false;
+    for (int i = 0; i < kMaxLoadingFrames && game_.isRunning(); ++i) {
+      frame(loading_);
+      Loading* loading = Loading::current();
+      if (!Loading::s_isLoading && !fe::play::inTransition() &&
+          (!loading || loading->isNextSceneShown())) {
+        shown = true;
+        break;
+      }
+    }
+    loading_.peakMb = std::max(loading_.peakMb, peakMemoryMb());
+    PLoader::loaderMap()[number] = loader;
+    if (!shown || !Timed::built) {
+      std::fprintf(stderr, "fennory-bench: %s never showed\n", fe::play::sceneName(number).c_str());
+      return false;
+    }
+
+    Row row;
+    row.name = fe::play::sceneName(number);
+    row.loadMs = millisecondsBetween(Timed::preloadStart, Timed::buildEnd);
+    resetPeakMemory();
+    const int frames = std::max(1, static_cast<int>(seconds_ * 60));
+    for (int i = 0; i < frames && game_.isRunning(); ++i) frame(row);
+    row.peakMb = peakMemoryMb();
+    rows_.push_back(std::move(row));
+    return true;
+  }
+
+  void print(double layerMs) const {
+    std::printf("one layer: %.3f ms (a blended, textured quad over %.0f x %.0f)\n", layerMs,
+                game_.frameSize().width, game_.frameSize().height);
+    std::printf("%-10s %7s %9s %9s %9s %9s %9s %9s %8s\n", "scene", "frames", "whole-med",
+                "whole-p99", "own-med", "own-p99", "worst", "load-ms", "peak-MB");
+    std::vector<const Row*> all;
+    for (const Row& row : rows_) all.push_back(&row);
+    all.push_back(&loading_);
+    for (const Row* row : all) {
+      auto layers = [&](double ms) { return layerMs > 0 ? ms / layerMs : 0; };
+      std::printf("%-10s %7zu %9.2f %9.2f %9.2f %9.2f %9.2f %9.1f %8.1f\n", row->name.c_str(),
+                  row->whole.size(), layers(percentile(row->whole, 0.5)),
+                  layers(percentile(row->whole, 0.99)), layers(percentile(row->own, 0.5)),
+                  layers(percentile(row->own, 0.99)), layers(percentile(row->whole, 1.0)),
+                  row->loadMs, row->peakMb);
+    }
+    std::printf(
+        "(costs in layers; load-ms: preload and build of the scene, for the loading screen "
+        "its own build)\n");
+  }
+
+ private:
+  static constexpr int kMaxLoadingFrames = 60 * 20;
+  GamePlayer& game_;
+  double seconds_;
+  std::vector<Row> rows_;
+  Row loading_{"loading", {}, {}, -1, 0};
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: fennory-bench [--seconds S] [--size WxH]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 10;
+  fe::play::GameOptions options;
+  options.finishEachFrame = true;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--seconds" && i + 1 < argc) {
+      if (!fe::play::parseNumber(argv[++i], seconds) || seconds <= 0) return usage();
+    } else if (arg == "--size" && i + 1 < argc) {
+      if (!fe::play::parseSize(argv[++i], options.frame)) return usage();
+    } else {
+      return usage();
+    }
+  }
+  bool failed = false;
+  options.onFailure = [&](const std::string& why) {
+    std::fprintf(stderr, "fennory-bench: %s\n", why.c_str());
+    failed = true;
+  };
+  GamePlayer game(options);
+  if (!game.isRunning()) return 1;
+
+  const double layerMs = timeOneLayer();
+  // The splash hands over to the title by itself.
+  game.stepSeconds(4, false);
+
+  Bench bench(game, seconds);
+  // A copy: each visit swaps its scene's loader for a timed one for a while.
+  const std::map<GameNumber, PLoader*> scenes = PLoader::loaderMap();
+  for (const auto& [number, loader] : scenes) {
+    if (!bench.play(number, loader)) failed = true;
+  }
+  bench.print(layerMs);
+  return failed ? 1 : 0;
+}
