@@ -113,8 +113,9 @@ TEST_F(DebugScreens, MenuListsEveryScenePlusBackAndGoesOnlyWhereTheRegistryKnows
   EXPECT_FALSE(Loading::s_isLoading);
   // Back closes the dialog the way it opened, and the dialog goes.
   game.tap(centre(menu->getMenu()->getChildByTag(TestGameMenu::kBackTag)));
+  fe::WeakRef<ZQModalDialog> closing(dialog);
   game.stepSeconds(1);
-  EXPECT_EQ(dialog->getParent(), nullptr);
+  EXPECT_TRUE(!closing || closing->getParent() == nullptr);  // removed, and released by now
 
   // Once the map is registered, its item starts the loading screen.
   static PLoader map(kGameHomeMap, &standIn, nullptr);
