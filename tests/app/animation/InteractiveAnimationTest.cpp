@@ -256,7 +256,7 @@ TEST_F(Animations, EveryMoveLandsOnTheTargetPlusTheOffset) {
 TEST_F(Animations, AScoreLabelRisesEightyFivePointsAndRemovesItself) {
   const char* assets = std::getenv("FENNORY_ASSETS");
   if (!assets || !fe::FileUtils::instance().isFileExist(std::string(assets) + "/fonts/num.fnt")) {
-    GTEST_SKIP() << "the built fonts are missing";
+    FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
   }
   auto paths = fe::FileUtils::instance().getSearchPaths();
   fe::FileUtils::instance().addSearchPath(assets, true);

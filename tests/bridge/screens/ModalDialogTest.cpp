@@ -164,7 +164,7 @@ class Snapshot : public Dialogs {
  protected:
   void SetUp() override {
     Dialogs::SetUp();
-    if (!haveAssets()) GTEST_SKIP() << "no built assets";
+    if (!haveAssets()) FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
   }
   Vec2 worldOf(const std::string& key) {
     fe::Node* n = snap->getLayerJson()->getSubNode(key);

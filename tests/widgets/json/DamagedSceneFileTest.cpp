@@ -18,7 +18,7 @@ class DamagedSceneFile : public SceneFiles {
   void SetUp() override {
     SceneFiles::SetUp();
     const char* env = std::getenv("FENNORY_ASSETS");
-    if (!env) GTEST_SKIP() << "no built assets";
+    if (!env) FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
     assets = env;
     fe::FileUtils::instance().addSearchPath(assets, false);
   }

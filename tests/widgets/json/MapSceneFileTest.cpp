@@ -24,7 +24,7 @@ class MapSceneFile : public PictureStage {
     PictureStage::SetUp();
     const char* assets = std::getenv("FENNORY_ASSETS");
     if (!assets || !fe::FileUtils::instance().isFileExist(std::string(assets) + "/" + kFile)) {
-      GTEST_SKIP() << "no built assets";
+      FAIL() << "FENNORY_ASSETS must name the built assets (ctest sets it)";
     }
     fe::FileUtils::instance().addSearchPath(assets, true);
   }
