@@ -64,4 +64,21 @@ class Image : public Ref {
   std::string filePath_;
 };
 
+// Turns premultiplication off for the one decode in its scope when `active`; the switch's lock
+// is held until the scope ends.
+class NoPremultiply {
+ public:
+  explicit NoPremultiply(bool active) : active_(active) {
+    if (active_) Image::setPremultiplyAlpha(false);
+  }
+  ~NoPremultiply() {
+    if (active_) Image::setPremultiplyAlpha(true);
+  }
+  NoPremultiply(const NoPremultiply&) = delete;
+  NoPremultiply& operator=(const NoPremultiply&) = delete;
+
+ private:
+  bool active_;
+};
+
 }  // namespace fe

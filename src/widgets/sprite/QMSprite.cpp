@@ -36,22 +36,7 @@ struct Look {
   }
 };
 
-// One decode without premultiplied alpha, when asked; the decoder's switch holds a lock
-// between the two calls.
-class NoPremultiply {
- public:
-  explicit NoPremultiply(bool active) : active_(active) {
-    if (active_) fe::Image::setPremultiplyAlpha(false);
-  }
-  ~NoPremultiply() {
-    if (active_) fe::Image::setPremultiplyAlpha(true);
-  }
-  NoPremultiply(const NoPremultiply&) = delete;
-  NoPremultiply& operator=(const NoPremultiply&) = delete;
-
- private:
-  bool active_;
-};
+using fe::NoPremultiply;
 
 bool isWholeNameSuffix(const char* suffix) {
   return suffix && suffix[0] == '|';

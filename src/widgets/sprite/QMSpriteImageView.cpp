@@ -4,29 +4,10 @@
 #include "engine/sprite/Scale9Sprite.h"
 #include "widgets/shaders/QMShaderPrograms.h"
 
+using fe::NoPremultiply;
 using fe::Rect;
 using fe::Size;
 using fe::Vec2;
-
-namespace {
-
-// One decode without premultiplied alpha, when asked.
-class NoPremultiply {
- public:
-  explicit NoPremultiply(bool active) : active_(active) {
-    if (active_) fe::Image::setPremultiplyAlpha(false);
-  }
-  ~NoPremultiply() {
-    if (active_) fe::Image::setPremultiplyAlpha(true);
-  }
-  NoPremultiply(const NoPremultiply&) = delete;
-  NoPremultiply& operator=(const NoPremultiply&) = delete;
-
- private:
-  bool active_;
-};
-
-}  // namespace
 
 QMSpriteImageView* QMSpriteImageView::create() {
   return fe::createDefault<QMSpriteImageView>();
