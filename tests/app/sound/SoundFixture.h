@@ -16,25 +16,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/view/GLView.h"
 #include "support/SaveFolder.h"
+#include "support/TestFiles.h"
 #include "widgets/utils/QMUtilsAudio.h"
 
-// A mono 16-bit WAV of a soft tone lasting `seconds`.
-inline std::string toneWav(int seconds) {
-  const int rate = 8000, frames = seconds * rate;
-  auto le = [](std::string& s, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  std::string wav = "RIFF";
-  le(wav, 36 + frames * 2, 4);
-  wav += "WAVEfmt ";
-  for (auto [v, n] : {std::pair{16, 4}, {1, 2}, {1, 2}, {rate, 4}, {rate * 2, 4}, {2, 2}, {16, 2}})
-    le(wav, static_cast<uint32_t>(v), n);
-  wav += "data";
-  le(wav, frames * 2, 4);
-  for (int i = 0; i < frames; ++i)
-    le(wav, static_cast<uint16_t>(static_cast<int16_t>(2000 * std::sin(i * 0.1))), 2);
-  return wav;
-}
+using fe::test::toneWav;
 
 // A running director over a silent audio engine, a fresh save, and a sound folder whose files
 // `writeSound` makes (a tone of a few seconds under any name). Records every file started.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/image/Image.h"
+#include "support/TestFiles.h"
 
 namespace fe::test {
 
@@ -19,18 +20,7 @@ namespace fe::test {
 // Animation "slide" moves the node from x 0 to x 1 over one second; "hop" lifts it to y 1 at
 // once (a step key at 0.5 s).
 inline std::string base64Of(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t n = uint32_t(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) n |= bytes[i + 2];
-    out += digits[n >> 18 & 63];
-    out += digits[n >> 12 & 63];
-    out += i + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-  }
-  return out;
+  return fe::test::base64Encode(bytes);
 }
 
 inline std::string squareModel(bool textured = true, const char* flatColor = "[0, 1, 0, 1]") {

@@ -11,6 +11,7 @@
 #include "engine/image/Image.h"
 #include "engine/tiled/TMXTiledMap.h"
 #include "support/DrawingTest.h"
+#include "support/TestFiles.h"
 
 namespace fe {
 namespace {
@@ -21,20 +22,7 @@ constexpr Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255,
 // Tile ids of the 3 x 2 test map, top row first; 6 | flipped-horizontally shows tile 2 mirrored.
 const std::vector<uint32_t> kIds = {1, 2, 0, 3, 4, 2 | kTileFlippedHorizontally};
 
-std::string base64Encode(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t n = uint32_t(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= uint32_t(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) n |= bytes[i + 2];
-    out += digits[n >> 18 & 63];
-    out += digits[n >> 12 & 63];
-    out += i + 1 < bytes.size() ? digits[n >> 6 & 63] : '=';
-    out += i + 2 < bytes.size() ? digits[n & 63] : '=';
-  }
-  return out;
-}
+using fe::test::base64Encode;
 
 std::vector<uint8_t> littleEndian(const std::vector<uint32_t>& ids) {
   std::vector<uint8_t> bytes;

@@ -14,28 +14,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 using fe::AudioEngine;
 using State = fe::AudioEngine::State;
 
-// A mono 16-bit WAV of two seconds of a soft tone.
+// Two seconds of a soft tone.
 std::string toneWav() {
-  const int rate = 8000, frames = 2 * rate;
-  auto le = [](std::string& s, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xff);
-  };
-  std::string wav = "RIFF";
-  le(wav, 36 + frames * 2, 4);
-  wav += "WAVEfmt ";
-  for (auto [v, n] : {std::pair{16, 4}, {1, 2}, {1, 2}, {rate, 4}, {rate * 2, 4}, {2, 2}, {16, 2}})
-    le(wav, static_cast<uint32_t>(v), n);
-  wav += "data";
-  le(wav, frames * 2, 4);
-  for (int i = 0; i < frames; ++i)
-    le(wav, static_cast<uint16_t>(static_cast<int16_t>(2000 * std::sin(i * 0.1))), 2);
-  return wav;
+  return fe::test::toneWav(2);
 }
 
 class QMUtilsSound : public ::testing::Test {
