@@ -3,8 +3,15 @@
 #include "app/scene/PLoader.h"
 #include "home/map/P032.h"
 
+// One block a scene: each scene adds its include and its registration inside its own block.
+
+// -- dressing (includes)
+// -- room (includes)
+
 extern "C" void registerHomeScenes() {
   static PLoader map(kGameHomeMap, &P032::createSceneNode, &P032::asyncLoadSceneResource);
+  // -- dressing
+  // -- room
 }
 
 namespace {
