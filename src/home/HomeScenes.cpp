@@ -6,11 +6,13 @@
 // One block a scene: each scene adds its include and its registration inside its own block.
 
 // -- dressing (includes)
+#include "home/dressing/P004.h"
 // -- room (includes)
 
 extern "C" void registerHomeScenes() {
   static PLoader map(kGameHomeMap, &P032::createSceneNode, &P032::asyncLoadSceneResource);
   // -- dressing
+  static PLoader dressing(kGameDressing, &P004::createSceneNode, &P004::asyncLoadSceneResource);
   // -- room
 }
 
