@@ -276,6 +276,13 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   game.stepSeconds(0.8);
   EXPECT_EQ(panel->getProgress(), 50) << "an item counts once";
 
+  // A worn hat does not come out of the shelf when pulled.
+  const Vec2 worn = centre(item(panel, 1, 2)->getIcon());
+  pull(game, worn, worn - Vec2(300, 0));
+  EXPECT_FALSE(panel->currentPageIsUsing());
+  EXPECT_TRUE(item(panel, 1, 2)->getIcon()->isVisible());
+  EXPECT_EQ(saved("head"), 2);
+
   // A pull that ends away from the head flies back and changes nothing.
   pull(game, centre(item(panel, 1, 3)->getIcon()), Vec2(700, 150));
   ASSERT_TRUE(game.waitUntil([&] { return !panel->currentPageIsUsing(); }, 1, "flown back"));
