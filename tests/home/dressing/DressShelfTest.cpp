@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "home/dog/DogFixture.h"
 #include "home/dressing/BtnScrollPostionTip.h"
@@ -65,6 +66,11 @@ class Shelf : public DogStage {
     arrows = cabinet.getBtnScrollPositionTip();
     ASSERT_NE(arrows, nullptr);
     step();
+  }
+  // The sparkles' sound opened the audio device; the games that follow open their own.
+  void TearDown() override {
+    DogStage::TearDown();
+    fe::AudioEngine::end();
   }
 
   fe::test::TempFolder files;
