@@ -320,6 +320,7 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   EXPECT_EQ(panel->getDressLevel(), 3);
   waitFinish(game);
   EXPECT_EQ(GameSucceedSprite::m_iLastNumber, 1) << "one star on the bar";
+  EXPECT_EQ(panel->getRole()->getAnimationName().rfind("aniThink", 0), 0u) << "the dog thinks";
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), gold) << "the wallet is unchanged";
   EXPECT_FALSE(GameUtil::getInstance()->getP004DefaultDress());
   game.screenshot("dressing/finished");
