@@ -183,7 +183,8 @@ class Dressing : public ::testing::Test {
   }
 
   // A pull out of the shelf to the left, then on to `to`, released there.
-  void pull(GameDriver& game, Vec2 from, Vec2 to) {
+  // With `shot`, a screenshot of the way halfway along.
+  void pull(GameDriver& game, Vec2 from, Vec2 to, const std::string& shot = "") {
     game.touchDown(0, from);
     game.step(2);
     Vec2 at = from;
@@ -197,6 +198,7 @@ class Dressing : public ::testing::Test {
       at = start + (to - start) * (i / 20.0f);
       game.touchMove(0, at);
       game.step(1);
+      if (i == 14 && !shot.empty()) game.screenshot(shot);
     }
     game.touchUp(0, at);
     game.step(4);
@@ -257,7 +259,7 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   EXPECT_EQ(panel->getOperationsTimes(), 1);
 
   // Pulled left onto the head: hat 2 goes on and hat 1's icon comes back to full strength.
-  pull(game, centre(item(panel, 1, 2)->getIcon()), centre(zone(panel, 1)));
+  pull(game, centre(item(panel, 1, 2)->getIcon()), centre(zone(panel, 1)), "dressing/pulled");
   waitWorn(game, panel, 1, 2);
   ASSERT_TRUE(game.waitUntil([&] { return hat1->getOpacity() == 255; }, 1, "hat 1 restored"));
   ASSERT_TRUE(game.waitUntil([&] { return panel->getProgress() == 50; }, 2, "the second comet"));
@@ -387,6 +389,7 @@ TEST_F(Dressing, BackKeepsTheOutfit) {
     openCabinet(game, panel, 3);
     game.tap(centre(item(panel, 3, 2)->getIcon()));
     waitWorn(game, panel, 3, 2);
+    game.screenshot("dressing/outfit");
     game.tap(centre(scene->getBackBtn()));
     ASSERT_TRUE(waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
