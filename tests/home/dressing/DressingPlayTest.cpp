@@ -313,8 +313,13 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   EXPECT_TRUE(heard(game, "com_fashion"));
 
   // Glasses: another tab shuts the hats and opens the glasses; the fourth item finishes.
+  game.clearRecords();
   openCabinet(game, panel, 2);
   EXPECT_EQ(saved("head"), 3) << "the outfit stays on";
+  int slides = 0;
+  for (const std::string& sound : game.soundsPlayed())
+    slides += sound.find("P004_slide") != std::string::npos;
+  EXPECT_EQ(slides, 2) << "one slide shut, one open";
   pull(game, centre(item(panel, 2, 1)->getIcon()), centre(zone(panel, 2)));
   waitWorn(game, panel, 2, 1);
   ASSERT_TRUE(game.waitUntil([&] { return panel->isFinished(); }, 2, "the finish"));
