@@ -7,11 +7,13 @@
 
 // -- dressing (includes)
 // -- room (includes)
+#include "home/room/P009.h"
 
 extern "C" void registerHomeScenes() {
   static PLoader map(kGameHomeMap, &P032::createSceneNode, &P032::asyncLoadSceneResource);
   // -- dressing
   // -- room
+  static PLoader room(kGameRoom, &P009::createSceneNode, &P009::asyncLoadSceneResource);
 }
 
 namespace {
