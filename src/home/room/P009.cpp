@@ -1,6 +1,7 @@
 #include "home/room/P009.h"
 
 #include "app/analytics/Umeng.h"
+#include "app/config/TableLookup.h"
 #include "app/core/GameUtil.h"
 #include "app/manager/GameManager.h"
 #include "app/scene/Loading.h"
@@ -11,7 +12,6 @@
 #include "bridge/toolbox/VHGet.h"
 #include "bridge/toolbox/VHNode.h"
 #include "bridge/toolbox/VHSet.h"
-#include "bridge/toolbox/VHUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -65,12 +65,8 @@ bool P009Popup_c::init(QMLayer* layer) {
   ok = VHGet::qm_sprite("ok", popupLayer);
   back = VHGet::qm_sprite("back", popupLayer);
   text = VHGet::label("text", popupLayer);
-  if (text) {
-    if (auto* limit = dynamic_cast<QMBase*>(popupLayer->getChildByName("text_limited"))) {
-      text->setWidth(limit->nodeInstance()->getContentSize().width);
-      VHSet::labelSize(text, limit);
-    }
-  }
+  auto* limit = dynamic_cast<QMBase*>(popupLayer->getChildByName("text_limited"));
+  if (text && limit) text->setWidth(limit->nodeInstance()->getContentSize().width);
 
   // Three normal games in a row open the way to the dog show.
   int run = 0;
@@ -89,9 +85,9 @@ bool P009Popup_c::init(QMLayer* layer) {
       back->setVisible(false);
     }
   }
-  if (text) text->setString(VHUtil::read_message(toShow ? "P009:tips_01" : "P009:tips_02"));
-  if (text && popupLayer->getChildByName("text_limited")) {
-    VHSet::labelSize(text, dynamic_cast<QMBase*>(popupLayer->getChildByName("text_limited")));
+  if (text) {
+    text->setString(TableLookup::read_message(toShow ? "P009:tips_01" : "P009:tips_02"));
+    if (limit) VHSet::labelSize(text, limit);
   }
   setUpButton(ok);
   return true;
@@ -276,10 +272,9 @@ void P009::startGame() {
   mainTouchEnable = true;
   fe::Node* timer = VHCreate::nullNode(this);
   timer->setTag(recommendTag);
-  timer->runAction(fe::Sequence::create(fe::DelayTime::create(getRecommendGameTime()),
-                                        fe::CallFunc::create([this, timer] {
-                                          recommendGame(timer);
-                                        })));
+  timer->runAction(
+      fe::Sequence::create(fe::DelayTime::create(getRecommendGameTime()),
+                           fe::CallFunc::create([this, timer] { recommendGame(timer); })));
 }
 
 void P009::onExit() {
@@ -299,8 +294,7 @@ void P009::updateTimeOfVoice(float dt) {
     firstVoicePending = false;
     if (hasNewItem()) Common::sound.play("P009:P009_tech02");
   }
-  if (voiceTime > 60 && !UtilSound::isPlaying(&techVoices) &&
-      !UtilSound::isPlaying(&instrVoices)) {
+  if (voiceTime > 60 && !UtilSound::isPlaying(&techVoices) && !UtilSound::isPlaying(&instrVoices)) {
     Common::sound.play("P009:P009_instr01");
     voiceTime = 0;
   }
@@ -312,10 +306,9 @@ void P009::recommendGame(fe::Node* timer) {
   }
   if (!timer) return;
   timer->stopAllActions();
-  timer->runAction(fe::Sequence::create(fe::DelayTime::create(getRecommendGameTime()),
-                                        fe::CallFunc::create([this, timer] {
-                                          recommendGame(timer);
-                                        })));
+  timer->runAction(
+      fe::Sequence::create(fe::DelayTime::create(getRecommendGameTime()),
+                           fe::CallFunc::create([this, timer] { recommendGame(timer); })));
 }
 
 void P009::onRoleComplete(int track, int) {

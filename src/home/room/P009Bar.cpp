@@ -206,7 +206,8 @@ void P009::buildBar() {
         [this](fe::Node* n, QMTouchEvent* e) { return onVisibleSliderTouchAble(n, e); });
     button->setOnWillMoveTo(
         [this](fe::Node* n, QMTouchEvent* e) { return onVisibleSliderWillMoveTo(n, e); });
-    button->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onVisibleSliderTouchEnd(n, e); });
+    button->setOnTouchEnded(
+        [this](fe::Node* n, QMTouchEvent* e) { onVisibleSliderTouchEnd(n, e); });
     button->saveCurrentProperties();
   }
   buttonLayer = VHGet::qm_layer("button_Layer", topSlider);
@@ -423,8 +424,8 @@ void P009::onVisibleSliderTouchEnd(fe::Node* node, QMTouchEvent* event) {
       const float drop = bottom - getSceneRect().getMinY();
       fe::Node* parent = topSlider->getParent();
       const Vec2 from = parent ? parent->convertToNodeSpace(Vec2(0, bottom)) : Vec2(0, bottom);
-      const Vec2 to = parent ? parent->convertToNodeSpace(Vec2(0, bottom - drop))
-                             : Vec2(0, bottom - drop);
+      const Vec2 to =
+          parent ? parent->convertToNodeSpace(Vec2(0, bottom - drop)) : Vec2(0, bottom - drop);
       target.y -= from.y - to.y;
     }
     topSlider->stopAllActions();
@@ -531,17 +532,17 @@ void P009::itemBackToBar(P009Item* item) {
   const float t = VHAction::getTouchEndActionTime();
   icon->stopAllActions();
   P009Slider* page = item->getSlider();
-  icon->runAction(fe::Sequence::create(
-      fe::Spawn::create(fe::RotateTo::create(t, icon->getSavedRotation()),
-                        fe::ScaleTo::create(t, icon->getSavedScale()),
-                        fe::MoveTo::create(t, icon->getSavedPosition())),
-      fe::CallFunc::create([this, item, page] {
-        if (!isCurrentPageSlider(page)) return;
-        if (item->getIcon()) item->getIcon()->setVisible(true);
-        if (item->getClone()) item->getClone()->setVisible(false);
-        if (page->getScroll()) page->getScroll()->resumeScroll();
-        mainTouchEnable = true;
-      })));
+  icon->runAction(
+      fe::Sequence::create(fe::Spawn::create(fe::RotateTo::create(t, icon->getSavedRotation()),
+                                             fe::ScaleTo::create(t, icon->getSavedScale()),
+                                             fe::MoveTo::create(t, icon->getSavedPosition())),
+                           fe::CallFunc::create([this, item, page] {
+                             if (!isCurrentPageSlider(page)) return;
+                             if (item->getIcon()) item->getIcon()->setVisible(true);
+                             if (item->getClone()) item->getClone()->setVisible(false);
+                             if (page->getScroll()) page->getScroll()->resumeScroll();
+                             mainTouchEnable = true;
+                           })));
 }
 
 void P009::onItemTouchEnd(fe::Node* node, QMTouchEvent* event) {

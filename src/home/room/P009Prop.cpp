@@ -43,8 +43,7 @@ void P009PropBase::doTouchBegin(QMTouchEvent* event, fe::Node* cloneLayer) {
       // The copy only shows the prop: the held prop keeps the touch.
       followClone->baseIns()->setEnabled(false, true);
       followClone->baseIns()->followNode(node, fe::Vec2(0, 0), true, true);
-      followClone->nodeIns()->setPosition(
-          cloneLayer->convertToNodeSpace(base->getPositionWorld()));
+      followClone->nodeIns()->setPosition(cloneLayer->convertToNodeSpace(base->getPositionWorld()));
       followClone->nodeIns()->setScale(node->getScaleX(), node->getScaleY());
       followClone->nodeIns()->setRotation(node->getRotation());
     }
@@ -100,8 +99,7 @@ P009PropSprite* P009PropSprite::create(const std::string& file, int saveIndex, i
   return prop;
 }
 
-bool P009PropSprite::init(const std::string& file, int saveIndex, int scrollIndex,
-                          int itemIndex) {
+bool P009PropSprite::init(const std::string& file, int saveIndex, int scrollIndex, int itemIndex) {
   if (!initWithFile(file, true)) return false;
   initIndices(saveIndex, scrollIndex, itemIndex);
   setZoomAble(true, false);
@@ -124,8 +122,8 @@ void P009PropSprite::touchesMoved(const std::vector<fe::Touch*>& touches, fe::Ev
 
 // --- Skeletons ---
 
-P009PropSkeleton* P009PropSkeleton::create(const std::string& name, int saveIndex,
-                                           int scrollIndex, int itemIndex, float scale) {
+P009PropSkeleton* P009PropSkeleton::create(const std::string& name, int saveIndex, int scrollIndex,
+                                           int itemIndex, float scale) {
   return create(name + ".json", name + ".atlas", saveIndex, scrollIndex, itemIndex, scale);
 }
 

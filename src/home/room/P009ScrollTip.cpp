@@ -33,7 +33,8 @@ bool BtnScrollPostionTip::init(QMScrollLayer* s, QMSprite* a, QMSprite* b) {
     if (!arrow) continue;
     arrow->noClickMoveEffect();
     arrow->setTouchSwallowsTouches(true);
-    arrow->setOnTouchAble([this](fe::Node* n, QMTouchEvent* e) { return onBtnControlTouchAble(n, e); });
+    arrow->setOnTouchAble(
+        [this](fe::Node* n, QMTouchEvent* e) { return onBtnControlTouchAble(n, e); });
     arrow->setOnWillMoveTo(
         [this](fe::Node* n, QMTouchEvent* e) { return onBtnControlWillMoveTo(n, e); });
     arrow->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onBtnControlTouchEnd(n, e); });

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "bridge/data/DataTool.h"
+#include "engine/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/settings/Settings.h"
-#include "engine/TempFolder.h"
 #include "home/room/P009Bar.h"
 #include "home/room/P009PropData.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "app/config/TableLookup.h"
 #include "app/core/GameUtil.h"
 #include "app/manager/GameManager.h"
 #include "app/rewards/MainGiftManger.h"
@@ -14,7 +15,6 @@
 #include "app/sound/UtilSound.h"
 #include "app/title/P031.h"
 #include "bridge/data/DataTool.h"
-#include "bridge/toolbox/VHUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -158,8 +158,8 @@ class Room : public ::testing::Test {
   }
 
   static std::string wallPicture(P009* room) {
-    auto* tile = dynamic_cast<QMSprite*>(
-        room->getSceneJson()->getSubLayer("bg")->getChildByName("bg01"));
+    auto* tile =
+        dynamic_cast<QMSprite*>(room->getSceneJson()->getSubLayer("bg")->getChildByName("bg01"));
     return tile ? tile->getSpriteFileName() : "";
   }
 
@@ -205,7 +205,8 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     P009Popup_c* popup = room->getPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->getBack()->isVisible());
-    EXPECT_EQ(popup->getText()->getString(), VHUtil::read_message("P009:tips_02"));
+    EXPECT_EQ(popup->getText()->getString(), TableLookup::read_message("P009:tips_02"));
+    EXPECT_FALSE(popup->getText()->getString().empty());
     // The box's voice waits for the greeting (which plays on in real time here): it is cut.
     const UtilSound::Keys greeting{"P009:P009_tech01", "P009:P009_tech02"};
     UtilSound::stop(&greeting);
@@ -349,8 +350,10 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     Node* pet = room->getSceneJson()->getSubNode("pet");
     ASSERT_NE(pet, nullptr);
     EXPECT_NEAR(room->getRole()->getPositionX(),
-                room->getRole()->getParent()->convertToNodeSpace(
-                    pet->getParent()->convertToWorldSpace(pet->getPosition())).x,
+                room->getRole()
+                    ->getParent()
+                    ->convertToNodeSpace(pet->getParent()->convertToWorldSpace(pet->getPosition()))
+                    .x,
                 0.5f);
 
     // Dropped on the bar's lower part, the chair goes back to the bar.
@@ -404,8 +407,8 @@ TEST_F(Room, Screenshots) {
     int page, item;
     float x, y, scale, rot;
   };
-  const Placed placed[] = {{1, 2, 300, 330, 1.0f, 0},   {1, 5, 1090, 300, 1.1f, 0},
-                           {2, 3, 640, 250, 1.0f, 0},   {3, 1, 420, 600, 1.0f, 0},
+  const Placed placed[] = {{1, 2, 300, 330, 1.0f, 0},    {1, 5, 1090, 300, 1.1f, 0},
+                           {2, 3, 640, 250, 1.0f, 0},    {3, 1, 420, 600, 1.0f, 0},
                            {5, 4, 860, 610, 0.9f, 8.0f}, {4, 3, 0, 0, 1, 0}};
   for (const Shape& shape :
        {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
