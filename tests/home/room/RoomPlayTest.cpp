@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -296,6 +297,14 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     EXPECT_FLOAT_EQ(node->getScaleX(), 1.5f);
     EXPECT_FLOAT_EQ(readFloat(propKey(1, "scale")), 1.5f);
 
+    // Two fingers turn it.
+    game.turn(centre(node), 90, 40, 0.5);
+    waitIdle(game, room, "the chair turned");
+    const float turned = node->getRotation();
+    EXPECT_GT(std::fabs(turned), 5.0f);
+    EXPECT_FLOAT_EQ(readFloat(propKey(1, "rot")), turned);
+    EXPECT_FLOAT_EQ(node->getScaleX(), 1.5f) << "turning keeps the size";
+
     // Page 4: a wallpaper changes the wall; a second one gives the first back to the bar.
     const std::string bare = wallPicture(room);
     game.tap(centre(room->getSliders()[3]->getButton()));
@@ -307,7 +316,9 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     waitIdle(game, room, "paper 1 up");
     EXPECT_EQ(wallPicture(room), "game/P009_room/items/04_paper/Prop/01/bg_01.png");
     EXPECT_NE(wallPicture(room), bare);
-    game.tap(centre(item(room, 4, 2)->getIcon()));
+    // The second is pulled up out of the bar and let go over the room.
+    const Vec2 paper2 = centre(item(room, 4, 2)->getIcon());
+    game.drag(paper2, paper2 + Vec2(0, 300), 0.5);
     ASSERT_TRUE(game.waitUntil([&] { return item(room, 4, 2)->getIsUsed(); }, 2, "paper 2"));
     waitIdle(game, room, "paper 2 up");
     EXPECT_EQ(wallPicture(room), "game/P009_room/items/04_paper/Prop/02/bg_01.png");
@@ -341,6 +352,8 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     EXPECT_FLOAT_EQ(node->getPositionX(), readFloat(propKey(1, "x")));
     EXPECT_FLOAT_EQ(node->getPositionY(), readFloat(propKey(1, "y")));
     EXPECT_FLOAT_EQ(node->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(node->getRotation(), readFloat(propKey(1, "rot")));
+    EXPECT_GT(std::fabs(node->getRotation()), 5.0f);
     EXPECT_EQ(wallPicture(room), "game/P009_room/items/04_paper/Prop/02/bg_01.png");
     EXPECT_FALSE(item(room, 1, 1)->getIcon()->isVisible());
     EXPECT_TRUE(item(room, 4, 2)->getIsUsed());
@@ -408,7 +421,7 @@ TEST_F(Room, Screenshots) {
     float x, y, scale, rot;
   };
   const Placed placed[] = {{1, 2, 300, 330, 1.0f, 0},    {1, 5, 1090, 300, 1.1f, 0},
-                           {2, 3, 640, 250, 1.0f, 0},    {3, 1, 420, 600, 1.0f, 0},
+                           {2, 3, 640, 345, 1.0f, 0},    {3, 1, 420, 600, 1.0f, 0},
                            {5, 4, 860, 610, 0.9f, 8.0f}, {4, 3, 0, 0, 1, 0}};
   for (const Shape& shape :
        {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
