@@ -410,6 +410,47 @@ TEST_F(Room, BackLeadsToTheMap) {
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), gold);
 }
 
+// After three games in a row the tips offer the dog show: "back" closes them, "ok" leads there.
+TEST_F(Room, TipsLeadToTheShowAfterThreeGames) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  GameManager::getInstance()->setPlayedGameArray(
+      {GameData(kGameFeeding, 0), GameData(kGameWashing, 0), GameData(kGameRace, 0)});
+  // The map would offer the show itself now, so the room is asked for directly.
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  Loading::gotoScene(kGameRoom, nullptr);
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P009>() != nullptr; }, 30, "the room"));
+  P009* room = shown<P009>();
+  ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 8, "the room ready"));
+  ASSERT_NE(room, nullptr);
+  P009Popup_c* popup = room->getPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->getBack()->isVisible());
+  EXPECT_EQ(popup->getText()->getString(), TableLookup::read_message("P009:tips_01"));
+
+  game.tap(centre(item(room, 1, 3)->getIcon()));
+  ASSERT_TRUE(game.waitUntil([&] { return popup->isOpen() && !popup->isBusy(); }, 2, "tips"));
+  game.tap(centre(popup->getBack()));
+  ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 2, "tips closed"));
+  EXPECT_FALSE(room->isLeaving());
+
+  game.tap(centre(item(room, 1, 3)->getIcon()));
+  ASSERT_TRUE(game.waitUntil([&] { return popup->isOpen() && !popup->isBusy(); }, 2, "again"));
+  game.clearRecords();
+  game.tap(centre(popup->getOk()));
+  game.stepSeconds(1.0);
+  EXPECT_FALSE(room->getBackBtn()->isVisible()) << "the way out is closed";
+  EXPECT_FALSE(room->getMainTouchEnable());
+  EXPECT_EQ(room->getChildByTag(room->getRecommendTag())->getNumberOfRunningActions(), 0u)
+      << "no more ideas";
+  bool asked = false;
+  for (const std::string& line : game.warnings()) {
+    asked = asked || line.find("no scene 8") != std::string::npos;
+  }
+  EXPECT_TRUE(asked || shown<P009>() == nullptr) << "the loading screen is asked for the show";
+}
+
 // The furnished room at three screen shapes.
 TEST_F(Room, Screenshots) {
   struct Shape {
