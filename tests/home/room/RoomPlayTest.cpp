@@ -16,6 +16,7 @@
 #include "app/sound/UtilSound.h"
 #include "app/title/P031.h"
 #include "bridge/data/DataTool.h"
+#include "bridge/toolbox/VHNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -376,6 +377,47 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     EXPECT_EQ(readInt(propKey(1, "use")), -1);
     EXPECT_TRUE(item(room, 1, 1)->getIcon()->isVisible());
     EXPECT_FALSE(item(room, 1, 1)->getIsUsed());
+
+    // Pulled up and let go inside the bar, the gift flies back to its slot.
+    P009Item* chair = item(room, 1, 1);
+    const Vec2 slot = centre(chair->getIcon());
+    game.touchDown(0, slot);
+    game.step();
+    for (int i = 1; i <= 10; ++i) {
+      game.touchMove(0, slot + Vec2(0, 12.0f * i));
+      game.step();
+    }
+    ASSERT_TRUE(room->getSliders()[0]->getScroll()->isScrollPaused()) << "the gift is out";
+    EXPECT_TRUE(chair->getClone()->isVisible());
+    game.touchMove(0, slot + Vec2(0, 10));
+    game.step();
+    game.touchUp(0, slot + Vec2(0, 10));
+    waitIdle(game, room, "the chair back in its slot");
+    game.stepSeconds(0.3);
+    EXPECT_FALSE(chair->getIsUsed());
+    EXPECT_EQ(firstProp(room), nullptr);
+    EXPECT_TRUE(chair->getIcon()->isVisible());
+    EXPECT_NEAR(centre(chair->getIcon()).x, slot.x, 1);
+    EXPECT_NEAR(centre(chair->getIcon()).y, slot.y, 1);
+
+    // The bar goes down and up again; while it is down its gifts refuse touches.
+    QMLayer* bar = room->getTopSlider();
+    const float up = bar->getPositionY();
+    game.tap(centre(room->getVisibleSlider()));
+    ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 2, "the bar down"));
+    EXPECT_LT(bar->getPositionY(), up - 50);
+    EXPECT_EQ(room->getVisibleSlider()->getSpriteFileName(), "game/P009_room/bar/up.png");
+    EXPECT_NEAR(VHNode::get_lim_world_pos(room->getUpDown(), false).y,
+                room->getSceneRect().getMinY(), 1)
+        << "the button rests on the screen's bottom";
+    game.tap(centre(item(room, 1, 3)->getIcon()));
+    game.stepSeconds(0.6);
+    EXPECT_FALSE(room->getPopup()->isOpen()) << "a lowered bar takes no touch";
+    game.screenshot("room/bar_down");
+    game.tap(centre(room->getVisibleSlider()));
+    ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 2, "the bar up"));
+    EXPECT_FLOAT_EQ(bar->getPositionY(), up);
+    EXPECT_EQ(room->getVisibleSlider()->getSpriteFileName(), "game/P009_room/bar/down.png");
 
     // Left alone for a minute, the dog thinks of a game and the bubble offers it.
     ASSERT_TRUE(game.waitUntil([&] { return room->getRecommendBubble()->isBubbleVisible(); }, 66,
