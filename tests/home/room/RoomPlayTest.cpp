@@ -28,6 +28,7 @@
 #include "home/room/P009.h"
 #include "home/room/P009Bar.h"
 #include "home/room/P009Prop.h"
+#include "home/room/P009ScrollTip.h"
 #include "support/GameDriver.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
@@ -491,6 +492,48 @@ TEST_F(Room, TipsLeadToTheShowAfterThreeGames) {
     asked = asked || line.find("no scene 8") != std::string::npos;
   }
   EXPECT_TRUE(asked || shown<P009>() == nullptr) << "the loading screen is asked for the show";
+}
+
+// The long last page scrolls: its arrows show the way on, and holding one scrolls the page.
+TEST_F(Room, TheLongPageScrollsByItsArrows) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  Loading::gotoScene(kGameRoom, nullptr);
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P009>() != nullptr; }, 30, "the room"));
+  P009* room = shown<P009>();
+  ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 8, "the room ready"));
+  game.tap(centre(room->getSliders()[4]->getButton()));
+  ASSERT_TRUE(game.waitUntil([&] { return room->getSliderPage() == 5; }, 1, "page 5"));
+  waitIdle(game, room, "page 5 in");
+  QMScrollLayer* scroll = room->getSliders()[4]->getScroll();
+  p009::BtnScrollPostionTip* arrows = room->getScrollTip();
+  ASSERT_EQ(arrows->scroll, scroll);
+  EXPECT_FLOAT_EQ(scroll->getPositionX(), scroll->getMaxPosition())
+      << "the page starts at its start";
+  EXPECT_FALSE(arrows->arrowA->isVisible()) << "nothing lies before the first gift";
+  EXPECT_TRUE(arrows->arrowB->isVisible());
+  game.screenshot("room/page5");
+
+  const float before = scroll->getPositionX();
+  const Vec2 right = centre(arrows->arrowB);
+  game.touchDown(0, right);
+  game.stepSeconds(1.0);
+  game.touchUp(0, right);
+  game.step(2);
+  EXPECT_NEAR(scroll->getPositionX(), before - 300, 12) << "300 points a second";
+  EXPECT_TRUE(arrows->arrowA->isVisible());
+  game.touchDown(0, right);
+  game.stepSeconds(20);
+  game.touchUp(0, right);
+  game.step(2);
+  EXPECT_FLOAT_EQ(scroll->getPositionX(), scroll->getMinPosition()) << "it stops at the end";
+  EXPECT_FALSE(arrows->arrowB->isVisible());
+  P009Item* last = item(room, 5, 20);
+  ASSERT_NE(last, nullptr);
+  EXPECT_LT(VHNode::get_lim_world_pos(last->getIcon(), true).x, room->getSceneRect().getMaxX())
+      << "the last gift can be reached";
 }
 
 // The furnished room at three screen shapes.
