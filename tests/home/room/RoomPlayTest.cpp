@@ -472,8 +472,14 @@ TEST_F(Room, TipsLeadToTheShowAfterThreeGames) {
   EXPECT_TRUE(popup->getBack()->isVisible());
   EXPECT_EQ(popup->getText()->getString(), TableLookup::read_message("P009:tips_01"));
 
+  // Asked to close while closed, or to open while open, the window does nothing and is not
+  // left busy.
+  popup->visibleRewardAction(false, {});
+  EXPECT_FALSE(popup->isBusy());
   game.tap(centre(item(room, 1, 3)->getIcon()));
   ASSERT_TRUE(game.waitUntil([&] { return popup->isOpen() && !popup->isBusy(); }, 2, "tips"));
+  popup->visibleRewardAction(true, {});
+  EXPECT_FALSE(popup->isBusy());
   game.tap(centre(popup->getBack()));
   ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 2, "tips closed"));
   EXPECT_FALSE(room->isLeaving());
@@ -534,6 +540,43 @@ TEST_F(Room, TheLongPageScrollsByItsArrows) {
   ASSERT_NE(last, nullptr);
   EXPECT_LT(VHNode::get_lim_world_pos(last->getIcon(), true).x, room->getSceneRect().getMaxX())
       << "the last gift can be reached";
+}
+
+// Damaged saves: a record without a table row and one freed as a duplicate show nothing, and
+// the room is built all the same.
+TEST_F(Room, DamagedRecordsAreSkipped) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  const int records[][3] = {{1, 99, 1}, {2, 1, 2}, {2, 1, 3}};
+  int slot = 0;
+  for (const auto& r : records) {
+    ++slot;
+    DataTool::w_int(propKey(slot, "scroll_index"), r[0]);
+    DataTool::w_int(propKey(slot, "item_index"), r[1]);
+    DataTool::w_int(propKey(slot, "zoder"), r[2]);
+    DataTool::w_int(propKey(slot, "use"), 1);
+  }
+  DataTool::w_int("P009:Max", slot);
+  Loading::gotoScene(kGameRoom, nullptr);
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P009>() != nullptr; }, 30, "the room"));
+  P009* room = shown<P009>();
+  ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 8, "the room ready"));
+  int props = 0;
+  for (Node* child : room->getPropLayer()->getChildren()) {
+    if (auto* prop = dynamic_cast<P009PropBase*>(child)) {
+      ++props;
+      EXPECT_EQ(prop->getSaveIndex(), 3);
+    }
+  }
+  EXPECT_EQ(props, 1);
+  EXPECT_EQ(readInt(propKey(2, "use")), -1);
+  bool logged = false;
+  for (const std::string& line : game.warnings()) {
+    logged = logged || line.find("PropBase* create failed") != std::string::npos;
+  }
+  EXPECT_TRUE(logged);
 }
 
 // The furnished room at three screen shapes.
