@@ -11,6 +11,7 @@
 // -- digging (includes)
 // -- jumping (includes)
 // -- show (includes)
+#include "games/action/show/P008.h"
 
 extern "C" void registerGameScenes() {
   // -- feeding
@@ -20,6 +21,7 @@ extern "C" void registerGameScenes() {
   // -- digging
   // -- jumping
   // -- show
+  static PLoader show(kGameShow, &P008::createSceneNode, &P008::asyncLoadSceneResource);
 }
 
 namespace {
