@@ -153,6 +153,8 @@ class P008 : public ZRMBaseExtension {
   bool isVoteEnded() const { return voteEnded; }
 
  private:
+  friend struct P008TestAccess;
+
   // Plays a voice and runs `then` when it has finished; a voice that cannot play waits a short
   // fixed time instead, so the show always goes on.
   void playVoiceThen(const std::string& key, std::function<void()> then);
