@@ -145,8 +145,12 @@ class P008 : public ZRMBaseExtension {
   const std::vector<int>& getScores() const { return scores; }
   const std::vector<int>& getColumnTotals() const { return columnTotals; }
   const std::vector<int>& getColumnDogs() const { return columnDogs; }
-  QMLayer* getColumn(int n) const { return columns[n - 1]; }
-  QMSkeletonAnimation* getGiftBox(int n) const { return giftBoxes[n - 1]; }
+  QMLayer* getColumn(int n) const {
+    return n >= 1 && n <= static_cast<int>(columns.size()) ? columns[n - 1] : nullptr;
+  }
+  QMSkeletonAnimation* getGiftBox(int n) const {
+    return n >= 1 && n <= static_cast<int>(giftBoxes.size()) ? giftBoxes[n - 1] : nullptr;
+  }
   QMLayer* getPrizeLayer() const { return prizeLayer; }
   QMSprite* getSureButton() const { return sureButton; }
   int getPrizeGold() const { return prizeGold; }
