@@ -44,7 +44,7 @@ def label(name, text, x, y, size=34, colour=(255, 255, 255), outline=((168, 58, 
 
 
 def photo_frame(name, x):
-    f = layer(name, x, 0)
+    f = layer(name, x, 0, visible=False)
     bubble = sf.Skeleton("bubble", S.BUBBLE_FILES[0], 150, FRAME_Y + P.FRAME_H / 2 - 20, "", "", autoplay=False, anchor=(0, 0))
     bubble.add(sprite("icon", P.POSES[0], 0, 32, scale=(0.62, 0.62)))
     return f.add(sprite("camera", P.CAMERA, 0, 90), sprite("frame", P.FRAME, 0, FRAME_Y), bubble)

@@ -11,6 +11,7 @@
 #include "games/action/show/P008Random.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
+#include "widgets/json/QMActionTimeline.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/layer/QMLayer.h"
@@ -151,6 +152,19 @@ void P008::afterVoice(int id, std::function<void()> then) {
   fe::WeakRef<fe::Node> self(this);
   fe::AudioEngine::setFinishCallback(id, [self, then = std::move(then)](int, const std::string&) {
     if (self.get() && then) then();
+  });
+}
+
+void P008::playSceneAnimation(const char* name, std::function<void()> atLastFrame) {
+  QMActionTimeline* timeline =
+      sceneJson_ ? sceneJson_->playAnimationFramesOnly(name, false, false, nullptr, {}) : nullptr;
+  if (!timeline) {
+    FE_LOGW("Fennory", "P008: no animation %s", name);
+    if (atLastFrame) atLastFrame();
+    return;
+  }
+  timeline->setLastFrameCallFunc([atLastFrame = std::move(atLastFrame)] {
+    if (atLastFrame) atLastFrame();
   });
 }
 

@@ -91,6 +91,7 @@ class P008 : public ZRMBaseExtension {
   // --- Audience vote ---
   void step2Init();
   void step2Begin();
+  void enableLikeButtons();
   void onLikeClick(fe::Node* node, QMTouchEvent* event);
   void roleLikeCompete2();
   void addCompareStage();
@@ -163,6 +164,9 @@ class P008 : public ZRMBaseExtension {
   // fixed time instead, so the show always goes on.
   void playVoiceThen(const std::string& key, std::function<void()> then);
   void afterVoice(int id, std::function<void()> then);
+  // Plays a scene-file animation once and runs `atLastFrame` at its last frame (at once when the
+  // file lacks it).
+  void playSceneAnimation(const char* name, std::function<void()> atLastFrame);
   // Runs `fn` after `seconds` on `node` under `tag` (0: untagged).
   static void after(fe::Node* node, float seconds, std::function<void()> fn, int tag = 0);
   QMLayer* otherFrame(QMLayer* frame) const { return frame == frameLayer1 ? frameLayer2 : frameLayer1; }

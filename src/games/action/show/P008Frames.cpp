@@ -66,7 +66,7 @@ void P008::step1Init() {
 
 void P008::step1Begin() {
   stage = 1;
-  auto begin = [this](QMActionTimeline*) {
+  playSceneAnimation("pet01_bg01", [this] {
     if (teachFirstVisit) {
       teachFirstVisit = false;
       teach = true;
@@ -80,11 +80,7 @@ void P008::step1Begin() {
       countDownTime();
     }
     schedule([this](float dt) { updatePetHappySound(dt); }, 1.0f, kHappyVoiceKey);
-  };
-  if (!sceneJson_ || !sceneJson_->playAnimationFramesOnly("pet01_bg01", false, false, nullptr,
-                                                          begin)) {
-    begin(nullptr);
-  }
+  });
 }
 
 void P008::countDownFinishCallBack() {

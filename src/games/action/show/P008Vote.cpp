@@ -232,16 +232,17 @@ void P008::step2Begin() {
         for (Role* rival : {rivalLeft, rivalRight}) {
           if (rival) rival->visibleShadow(true, 0);
         }
-        sceneJson_->playAnimationFramesOnly(
-            "bar_in", false, false, nullptr, [this](QMActionTimeline*) {
-              sceneJson_->playAnimationFramesOnly("button_in", false, false, nullptr,
-                                                  [this](QMActionTimeline*) {
-                                                    if (voteEnded) return;
-                                                    buttonLeft->setEnabled(true, true);
-                                                    buttonRight->setEnabled(true, true);
-                                                  });
-            });
+        playSceneAnimation("bar_in", [this] {
+          playSceneAnimation("button_in", [this] { enableLikeButtons(); });
+        });
       })));
+}
+
+void P008::enableLikeButtons() {
+  if (voteEnded) return;
+  for (QMSprite* button : {buttonLeft, buttonRight}) {
+    if (button) button->setEnabled(true, true);
+  }
 }
 
 void P008::onLikeClick(fe::Node* node, QMTouchEvent*) {
@@ -324,7 +325,7 @@ void P008::CompareOneStageEnd() {
         fe::DelayTime::create(0.3f),
         fe::EaseSineOut::create(fe::JumpTo::create(1.8f, to, 300, 1))));
   }
-  sceneJson_->playAnimationFramesOnly("button_out", false);
+  playSceneAnimation("button_out", nullptr);
   if (heatBar) {
     heatBar->runAction(fe::EaseBackIn::create(fe::MoveBy::create(0.5f, Vec2(0, -300))));
   }
@@ -370,8 +371,7 @@ void P008::CompareOneStageStart() {
         for (Role* rival : {rivalLeft, rivalRight}) {
           if (rival) rival->visibleShadow(true, 0);
         }
-        sceneJson_->playAnimationFramesOnly(
-            "bar_in", false, false, nullptr, [this](QMActionTimeline*) {
+        playSceneAnimation("bar_in", [this] {
               if (voteEnded) return;
               if (!nextPlaced) {
                 nextPlaced = true;
@@ -384,12 +384,7 @@ void P008::CompareOneStageStart() {
                           .x);
                 }
               }
-              sceneJson_->playAnimationFramesOnly("button_in", false, false, nullptr,
-                                                  [this](QMActionTimeline*) {
-                                                    if (voteEnded) return;
-                                                    buttonLeft->setEnabled(true, true);
-                                                    buttonRight->setEnabled(true, true);
-                                                  });
+              playSceneAnimation("button_in", [this] { enableLikeButtons(); });
             });
       })));
 }

@@ -196,6 +196,8 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
   // The teaching: a finger on the frame, the dog runs under it, the middle pose gives a photo.
   ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1); }, 8, "the taught frame"));
   EXPECT_TRUE(show->isTeaching());
+  ASSERT_TRUE(game.waitUntil([&] { return show->tipFinger != nullptr; }, 2, "the finger"));
+  game.stepSeconds(0.6);
   game.screenshot("show/teaching");
   ASSERT_TRUE(photoAt(game, show, 1, 2));
   game.stepSeconds(0.6);
