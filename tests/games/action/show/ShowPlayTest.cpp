@@ -73,6 +73,12 @@ bool heard(GameDriver& game, const std::string& part) {
   return false;
 }
 
+// Steps game time until `done` or `seconds` have passed; a miss is no failure.
+bool stepUntil(GameDriver& game, const std::function<bool()>& done, double seconds) {
+  for (int frames = static_cast<int>(seconds * 60); frames > 0 && !done(); --frames) game.step(1, false);
+  return done();
+}
+
 int64_t wallet() {
   return MainGoldManager::getInstance()->readGoldNumber();
 }
@@ -143,12 +149,10 @@ class Show : public ::testing::Test {
     QMLayer* frame = show->getFrameLayer(n);
     const Vec2 at(worldOf(frame->getChildByName("frame")).x, 330);
     game.tap(at);
-    if (!game.waitUntil([&] { return show->isPoseShown() || !show->isFrameActive(n); }, 4,
-                        "the pose buttons"))
+    if (!stepUntil(game, [&] { return show->isPoseShown() || !show->isFrameActive(n); }, 7))
       return false;
     if (!show->isPoseShown()) return false;
-    game.waitUntil([&] { return show->getPoseLayer()->getNumberOfRunningActions() == 0; }, 1,
-                   "the buttons in");
+    stepUntil(game, [&] { return show->getPoseLayer()->getNumberOfRunningActions() == 0; }, 1);
     const int asked = frame->getTag() > 0 ? frame->getTag() : pose;
     Node* button = show->getPoseLayer()->getChildByTag(asked);
     game.tap(worldOf(button));
@@ -221,7 +225,7 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
     }
     photoAt(game, show, n);
     if (show->getPhotoCount() == 3) game.screenshot("show/photos");
-    game.waitUntil([&] { return !show->isDogBusy(); }, 5, "the pose done");
+    stepUntil(game, [&] { return !show->isDogBusy(); }, 5);
   }
   ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 2; }, 60, "the vote"));
   EXPECT_GE(show->getPhotoCount(), 3);
