@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventListener.h"
 #include "engine/text/Label.h"
@@ -54,6 +55,12 @@ void P008::after(fe::Node* node, float seconds, std::function<void()> fn, int ta
       fe::Sequence::create(fe::DelayTime::create(seconds), fe::CallFunc::create(std::move(fn)));
   if (tag != 0) a->setTag(tag);
   node->runAction(a);
+}
+
+void P008::progressTo(fe::ProgressTimer* timer, float seconds, float percent) {
+  if (!timer) return;
+  timer->runAction(ActionFloat::create(seconds, timer->getPercentage(), percent,
+                                       [timer](float value) { timer->setPercentage(value); }));
 }
 
 bool P008::init() {

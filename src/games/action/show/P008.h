@@ -167,6 +167,8 @@ class P008 : public ZRMBaseExtension {
   // Plays a scene-file animation once and runs `atLastFrame` at its last frame (at once when the
   // file lacks it).
   void playSceneAnimation(const char* name, std::function<void()> atLastFrame);
+  // Moves a progress timer's percentage to `percent` in `seconds`.
+  static void progressTo(fe::ProgressTimer* timer, float seconds, float percent);
   // Runs `fn` after `seconds` on `node` under `tag` (0: untagged).
   static void after(fe::Node* node, float seconds, std::function<void()> fn, int tag = 0);
   QMLayer* otherFrame(QMLayer* frame) const { return frame == frameLayer1 ? frameLayer2 : frameLayer1; }

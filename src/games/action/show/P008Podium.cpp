@@ -156,8 +156,7 @@ void P008::settlementRankZhuShow() {
   for (int col = 0; col < 3; ++col) {
     const int value = columnTotals[col];
     const float seconds = value * 0.1f;
-    if (scoreBars[col])
-      scoreBars[col]->runAction(fe::ProgressTo::create(seconds, 100.0f * value / kMaxTotal));
+    progressTo(scoreBars[col], seconds, 100.0f * value / kMaxTotal);
     if (!columns[col]) continue;
     if (fe::Node* icon = columns[col]->getChildByName("pet_ico"))
       icon->runAction(fe::MoveBy::create(seconds, Vec2(0, h * value / kMaxTotal)));

@@ -272,7 +272,7 @@ void P008::roleLikeCompete2() {
   const int rightShare = leftWins ? loser : winner;
   for (auto [bar, heart, share] : {std::tuple{voteBarLeft, heartLeft, leftShare},
                                    std::tuple{voteBarRight, heartRight, rightShare}}) {
-    if (bar) bar->runAction(fe::ProgressTo::create(1.0f, static_cast<float>(share)));
+    progressTo(bar, 1.0f, static_cast<float>(share));
     if (!heart) continue;
     heart->setPositionY(kHeartFloor);
     heart->setVisible(true);
@@ -330,7 +330,7 @@ void P008::CompareOneStageEnd() {
     heatBar->runAction(fe::EaseBackIn::create(fe::MoveBy::create(0.5f, Vec2(0, -300))));
   }
   for (fe::ProgressTimer* bar : {voteBarLeft, voteBarRight}) {
-    if (bar) bar->runAction(fe::ProgressTo::create(0.2f, 0));
+    progressTo(bar, 0.2f, 0);
   }
   for (fe::Node* heart : {heartLeft, heartRight}) {
     if (!heart) continue;

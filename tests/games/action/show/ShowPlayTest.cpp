@@ -233,7 +233,8 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
 
   // Five heats: the left dog each time.
   for (int h = 1; h <= 5; ++h) {
-    ASSERT_TRUE(game.waitUntil([&] { return show->getLikeButton(1)->isEnabled(); }, 10, "a heat"));
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 10, "a heat"));
     Role* left = show->getRival(1);
     Role* right = show->getRival(2);
     ASSERT_TRUE(left && right);
@@ -305,6 +306,10 @@ TEST_F(Show, EachRankIsPaidAndSilentVoicesDoNotStopTheShow) {
     const int above = static_cast<int>(
         std::count_if(totals.begin(), totals.end(), [&](int t) { return t > mine; }));
     EXPECT_EQ(above, c.rank - 1) << "the player stands as the rank says";
+    const int best = static_cast<int>(std::max_element(totals.begin(), totals.end()) - totals.begin());
+    EXPECT_NEAR(worldOf(show->getColumn(best + 1)).x, Director::instance()->getWinSize().width / 2,
+                2)
+        << "the best dog stands in the middle";
     const std::vector<int>& dogs = show->getColumnDogs();
     EXPECT_EQ(std::count(dogs.begin(), dogs.end(), show->getDog()->getIndex()), 1);
     EXPECT_NE(dogs[0], dogs[1]);
@@ -316,6 +321,58 @@ TEST_F(Show, EachRankIsPaidAndSilentVoicesDoNotStopTheShow) {
     // Left alone the prize leaves by itself after the count, once.
     ASSERT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 40, "the map"));
     EXPECT_EQ(wallet(), before + c.gold);
+  }
+}
+
+// Every stage on the narrow and the wide screen: the stage's pictures reach the edges and the
+// controls stay on screen.
+TEST_F(Show, StagesOnNarrowAndWideScreens) {
+  P008::teachFirstVisit = false;
+  for (auto [frame, name] : {std::pair{Size(1024, 768), "4x3"}, std::pair{Size(1536, 768), "2x1"}}) {
+    GameOptions options;
+    options.frame = frame;
+    GameDriver game(options);
+    ASSERT_TRUE(game.isRunning());
+    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    Loading::gotoScene(kGameShow, nullptr);
+    P008* show = arrive(game);
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 400; }, 15, "the photos"));
+    const Rect visible = show->getSceneRect();
+    for (int n : {1, 2}) {
+      if (!show->isFrameActive(n)) continue;
+      const Rect r = show->getFrameLayer(n)->getChildByName("frame")->getBoundingBox();
+      const float x = worldOf(show->getFrameLayer(n)).x;
+      EXPECT_GE(x - r.size.width / 2, visible.getMinX() - 1);
+      EXPECT_LE(x + r.size.width / 2, visible.getMaxX() + 1);
+    }
+    game.screenshot(std::string("show/photos_") + name);
+    P008TestAccess::setClockTicks(*show, 1);
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 8, "vote"));
+    for (int side : {1, 2}) {
+      const Vec2 at = worldOf(show->getLikeButton(side));
+      EXPECT_TRUE(visible.containsPoint(at)) << side;
+    }
+    game.screenshot(std::string("show/vote_") + name);
+    game.tap(worldOf(show->getLikeButton(2)));
+    game.stepSeconds(1.2);
+    game.screenshot(std::string("show/votes_") + name);
+    // The second heat offers Next at the top right, which skips the rest of the vote.
+    ASSERT_TRUE(game.waitUntil([&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 8, "Next"));
+    EXPECT_TRUE(visible.containsPoint(centre(show->getNextBtn())));
+    game.tap(centre(show->getNextBtn()));
+    ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 3; }, 8, "the judges"));
+    ASSERT_TRUE(game.waitUntil([&] { return show->getScores().size() == 3; }, 40, "verdicts"));
+    game.screenshot(std::string("show/judges_") + name);
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+          QMSkeletonAnimation* box = show->getGiftBox(show->getRank());
+          return box && box->isVisible() && box->getNumberOfRunningActions() == 0 &&
+                 box->isEnabled();
+        },
+        20, "the podium"));
+    game.screenshot(std::string("show/podium_") + name);
   }
 }
 
