@@ -232,6 +232,7 @@ void P008::settlementRankGiftShow() {
   box->setOnClick([this](fe::Node* n, QMTouchEvent* e) { onGiftClick(n, e); });
   box->setClickAble(true);
   auto* dim = fe::LayerColor::create(fe::Color4B(0, 0, 0, 150));
+  dim->setPosition(sceneJson_->convertToNodeSpace(Vec2()));
   sceneJson_->addChild(dim, 120);
   box->setGlobalZOrder(dim->getGlobalZOrder() + 1);
 }
