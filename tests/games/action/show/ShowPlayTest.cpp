@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "games/action/show/P008.h"
 #include "home/dog/Role.h"
+#include "home/dog/RoleDressManager.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
@@ -32,6 +33,17 @@ struct P008TestAccess {
   static void setTotal(P008& s, int total) { s.total = total; }
   static void setClockTicks(P008& s, int ticks) { s.clockTicks = ticks; }
   static void setPhotoCount(P008& s, int n) { s.photoCount = n; }
+  // Brings frame n, active and asking for no pose, to world x.
+  static void placeFrame(P008& s, int n, float x) {
+    QMLayer* frame = n == 1 ? s.frameLayer1 : s.frameLayer2;
+    frame->stopAllActions();
+    frame->setPositionX(x);
+    frame->setUserTag(x);
+    frame->setTag(0);
+    frame->setVisible(true);
+    if (fe::Node* picture = frame->getChildByName("frame")) picture->setOpacity(255);
+    s.setFrameActive(frame, true);
+  }
 };
 
 namespace fe::test {
@@ -240,6 +252,9 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
     ASSERT_TRUE(left && right);
     EXPECT_NE(left->getIndex(), right->getIndex());
     EXPECT_NE(left->getIndex(), show->getDog()->getIndex());
+    EXPECT_NE(right->getIndex(), show->getDog()->getIndex());
+    // A blink would put the dog's plain eyelids back over the eye make-up.
+    EXPECT_FALSE(left->getDressManager()->isWinkOpen());
     if (h == 1) game.screenshot("show/vote");
     game.clearRecords();
     const bool leftWins = show->getLeftWins();
@@ -374,6 +389,69 @@ TEST_F(Show, StagesOnNarrowAndWideScreens) {
         20, "the podium"));
     game.screenshot(std::string("show/podium_") + name);
   }
+}
+
+// The photo is taken of the frame the pose was struck at, and that frame leaves, even when the
+// dog comes to stand by another frame while it poses.
+TEST_F(Show, ThePhotoIsOfTheFramePosedAt) {
+  P008::teachFirstVisit = false;
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  Loading::gotoScene(kGameShow, nullptr);
+  P008* show = arrive(game);
+  ASSERT_NE(show, nullptr);
+  ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1) && show->isFrameActive(2); },
+                             8, "both frames"));
+  const float dogX = show->getPetLayer()->getPositionX();
+  P008TestAccess::placeFrame(*show, 1, dogX);
+  P008TestAccess::placeFrame(*show, 2, dogX + 600);
+  ASSERT_TRUE(game.waitUntil([&] { return show->isPoseShown(); }, 2, "the pose buttons"));
+  game.stepSeconds(0.3);
+  game.tap(worldOf(show->getPoseLayer()->getChildByTag(1)));
+  ASSERT_TRUE(game.waitUntil([&] { return show->isDogBusy(); }, 1, "the pose"));
+  // While the dog poses, frame 1 goes and frame 2 stands where the dog is.
+  P008TestAccess::placeFrame(*show, 2, dogX);
+  show->getFrameLayer(1)->setPositionX(dogX - 600);
+  ASSERT_TRUE(game.waitUntil([&] { return show->getPhotoCount() == 1; }, 6, "the photo"));
+  game.stepSeconds(0.6);
+  EXPECT_EQ(show->getFrameLayer(1)->getTag(), -1) << "the frame posed at has left";
+  EXPECT_TRUE(show->isFrameActive(2)) << "the other frame stays";
+}
+
+// Next in the same moment as a guess ends the vote once: the judges judge once and the total
+// stays within 30.
+TEST_F(Show, NextBesideAGuessEndsTheVoteOnce) {
+  P008::teachFirstVisit = false;
+  P008::voicePlayer = [](P008&, const std::string&) { return -1; };
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  Loading::gotoScene(kGameShow, nullptr);
+  P008* show = arrive(game);
+  ASSERT_NE(show, nullptr);
+  ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 450; }, 10, "the clock"));
+  P008TestAccess::setClockTicks(*show, 1);
+  for (int h = 1; h <= 2; ++h) {
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 10,
+        "a heat"));
+    game.tap(worldOf(show->getLikeButton(1)));
+  }
+  // The second guess's heat is still under way when Next comes.
+  ASSERT_TRUE(game.waitUntil(
+      [&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 2,
+      "Next"));
+  game.tap(centre(show->getNextBtn()));
+  game.step(1);
+  EXPECT_TRUE(show->isVoteEnded());
+  EXPECT_FALSE(show->getLikeButton(1)->isEnabled()) << "the guesses close with the vote";
+  game.tap(worldOf(show->getLikeButton(1)));
+  ASSERT_TRUE(game.waitUntil([&] { return show->getScores().size() == 3; }, 20, "verdicts"));
+  game.stepSeconds(8);
+  EXPECT_EQ(show->getScores().size(), 3u);
+  EXPECT_LE(show->getTotal(), 30);
+  EXPECT_EQ(show->getHeat(), 2);
 }
 
 // Back in the middle of the photos leads to the map.
