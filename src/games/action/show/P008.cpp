@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
-#include "engine/nodes/ProgressTimer.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventListener.h"
+#include "engine/nodes/ProgressTimer.h"
 #include "engine/text/Label.h"
 #include "games/action/show/P008Random.h"
 #include "home/dog/Role.h"
@@ -22,10 +22,8 @@ using fe::Vec2;
 
 bool P008::teachFirstVisit = true;
 
-std::function<int(P008&, const std::string&)> P008::voicePlayer = [](P008& scene,
-                                                                       const std::string& key) {
-  return scene.playSound(key);
-};
+std::function<int(P008&, const std::string&)> P008::voicePlayer =
+    [](P008& scene, const std::string& key) { return scene.playSound(key); };
 
 namespace {
 constexpr float kFlashSeconds = 0.8f;

@@ -171,7 +171,9 @@ class P008 : public ZRMBaseExtension {
   static void progressTo(fe::ProgressTimer* timer, float seconds, float percent);
   // Runs `fn` after `seconds` on `node` under `tag` (0: untagged).
   static void after(fe::Node* node, float seconds, std::function<void()> fn, int tag = 0);
-  QMLayer* otherFrame(QMLayer* frame) const { return frame == frameLayer1 ? frameLayer2 : frameLayer1; }
+  QMLayer* otherFrame(QMLayer* frame) const {
+    return frame == frameLayer1 ? frameLayer2 : frameLayer1;
+  }
   void setFrameActive(QMLayer* frame, bool active);
   QMSprite* frameOf(QMLayer* frame) const;
 

@@ -131,9 +131,11 @@ void P008::clockPropressUpdate(float) {
 }
 
 void P008::takeBoxShowPlanBegin() {
-  after(this, 0.1f, [this] { takeBoxShow(frameLayer1); }, kFirstEntranceTag1);
-  after(this, static_cast<float>(P008Random::range(1, 3)), [this] { takeBoxShow(frameLayer2); },
-        kFirstEntranceTag2);
+  after(
+      this, 0.1f, [this] { takeBoxShow(frameLayer1); }, kFirstEntranceTag1);
+  after(
+      this, static_cast<float>(P008Random::range(1, 3)), [this] { takeBoxShow(frameLayer2); },
+      kFirstEntranceTag2);
 }
 
 float P008::getHeShiPosX(float otherX) {
@@ -146,7 +148,8 @@ float P008::getHeShiPosX(float otherX) {
 }
 
 void P008::takeBoxShow(QMLayer* frame) {
-  if (!frame) return;
+  // A frame's return may still be on its way when the photos end.
+  if (!frame || stage != 1) return;
   const float otherX = std::trunc(otherFrame(frame) ? otherFrame(frame)->getUserTag() : kGoneX);
   const float x = getHeShiPosX(otherX);
   QMSprite* picture = frameOf(frame);

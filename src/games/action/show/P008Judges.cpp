@@ -20,8 +20,8 @@ constexpr int kOutfitCategories[] = {1, 2, 3, 4};
 constexpr float kPictureSide = 110;
 
 bool isDecoration(int category) {
-  return std::find(std::begin(kDecorationCategories), std::end(kDecorationCategories),
-                   category) != std::end(kDecorationCategories);
+  return std::find(std::begin(kDecorationCategories), std::end(kDecorationCategories), category) !=
+         std::end(kDecorationCategories);
 }
 
 DressScore_t* wishOf(int category) {
@@ -75,7 +75,8 @@ void P008::step3Init() {
     button->setPositionY(button->getPositionY() - s.height / 2);
   }
   for (fe::Node* light : lights) {
-    if (fe::Node* score = light ? light->getChildByName("score") : nullptr) score->setVisible(false);
+    if (fe::Node* score = light ? light->getChildByName("score") : nullptr)
+      score->setVisible(false);
   }
   for (QMLayer* rater : raters) {
     if (!rater) continue;
@@ -96,9 +97,8 @@ void P008::step3Begin() {
   QMUtils::stopBackgroundMusic();
   playVoiceThen("P008:P008_instr02", [this] {
     afterVoice(oneJudgeShowDialog(1, 1), [this] {
-      afterVoice(oneJudgeShowDialog(2, 2), [this] {
-        afterVoice(oneJudgeShowDialog(3, 3), [this] { step3End(); });
-      });
+      afterVoice(oneJudgeShowDialog(2, 2),
+                 [this] { afterVoice(oneJudgeShowDialog(3, 3), [this] { step3End(); }); });
     });
   });
 }
@@ -190,8 +190,8 @@ int P008::oneJudgeShowDialog(int judge, int kind) {
 }
 
 void P008::setGrade(int judge, int score) {
-  fe::Node* light = judge >= 1 && judge <= static_cast<int>(lights.size()) ? lights[judge - 1]
-                                                                            : nullptr;
+  fe::Node* light =
+      judge >= 1 && judge <= static_cast<int>(lights.size()) ? lights[judge - 1] : nullptr;
   if (!light) return;
   if (auto* sprite = dynamic_cast<fe::Sprite*>(light))
     sprite->setTexture("game/P008_show/items/light_on.png");
@@ -213,8 +213,8 @@ QMSprite* P008::getOneLikeDress(const std::vector<int>& items, int item, int cat
   for (int c = 1; c <= 4 && c <= static_cast<int>(items.size()); ++c) {
     const int wished = items[c - 1];
     if (wished <= 0) continue;
-    const bool take = item == -1 ? (c == 4 || P008Random::range(1, 3) == 1)
-                                 : (c == category && wished == item);
+    const bool take =
+        item == -1 ? (c == 4 || P008Random::range(1, 3) == 1) : (c == category && wished == item);
     if (take) return picture(kPictures[c - 1], wished);
   }
   return nullptr;

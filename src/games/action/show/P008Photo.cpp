@@ -5,15 +5,15 @@
 #include "app/sound/CommonSound.h"
 #include "bridge/toolbox/VHNode.h"
 #include "engine/actions/Actions.h"
+#include "engine/image/Image.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/image/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/text/Label.h"
 #include "games/action/show/P008.h"
 #include "games/action/show/P008Random.h"
@@ -65,9 +65,8 @@ void P008::initPoseBtn() {
     button->setTag(pose);
     button->setScale(kPoseScale);
     const fe::Size s = button->getContentSize();
-    button->setCustomizeTouchRect(fe::Rect(-0.15f * s.width, -0.15f * s.height, 1.3f * s.width,
-                                           1.3f * s.height),
-                                  true);
+    button->setCustomizeTouchRect(
+        fe::Rect(-0.15f * s.width, -0.15f * s.height, 1.3f * s.width, 1.3f * s.height), true);
     button->setTouchSwallowsTouches(true);
     button->noClickMoveEffect();
     button->setOnTouchAble([](fe::Node* n, QMTouchEvent*) {
@@ -161,8 +160,8 @@ void P008::showPoseBtn() {
     button->runAction(
         fe::EaseSineOut::create(fe::MoveTo::create(0.15f, button->getSavedPosition())));
   }
-  poseLayer->runAction(fe::Spawn::create(
-      fe::FadeIn::create(0.2f), fe::EaseBackOut::create(fe::ScaleTo::create(0.2f, 1.0f))));
+  poseLayer->runAction(fe::Spawn::create(fe::FadeIn::create(0.2f),
+                                         fe::EaseBackOut::create(fe::ScaleTo::create(0.2f, 1.0f))));
 }
 
 void P008::noShowPoseBtn() {
@@ -228,17 +227,17 @@ void P008::takePicture() {
   QMSprite* photo = takePhoto(frame);
   playSound("P008:P008_takepho");
   playSound("P008:P008_flash");
-  auto* white = fe::LayerColor::create(fe::Color4B(255, 255, 255, 255), winSize_.width,
-                                       winSize_.height);
+  auto* white =
+      fe::LayerColor::create(fe::Color4B(255, 255, 255, 255), winSize_.width, winSize_.height);
   white->setOpacity(0);
   addChild(white, 1);
   fe::RefPtr<QMSprite> kept(photo);
-  white->runAction(fe::Sequence::create(
-      fe::FadeIn::create(0.15f), fe::FadeOut::create(0.15f), fe::CallFunc::create([this, kept, frame] {
-        photoShowAndFly(kept.get());
-        takeBoxNoShow(frame);
-      }),
-      fe::RemoveSelf::create()));
+  white->runAction(fe::Sequence::create(fe::FadeIn::create(0.15f), fe::FadeOut::create(0.15f),
+                                        fe::CallFunc::create([this, kept, frame] {
+                                          photoShowAndFly(kept.get());
+                                          takeBoxNoShow(frame);
+                                        }),
+                                        fe::RemoveSelf::create()));
 }
 
 QMSprite* P008::takePhoto(QMLayer* frame) {
@@ -272,7 +271,8 @@ QMSprite* P008::takePhoto(QMLayer* frame) {
   addChild(photo, 1001);
   if (QMSprite* border = QMSprite::create("game/P008_show/UI/frames.png")) {
     border->getTexture()->setAliasTexParameters();
-    border->setPosition(Vec2(photo->getContentSize().width / 2, photo->getContentSize().height / 2));
+    border->setPosition(
+        Vec2(photo->getContentSize().width / 2, photo->getContentSize().height / 2));
     border->setScale(1.05f);
     photo->addChild(border, -1);
   }

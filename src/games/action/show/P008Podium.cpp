@@ -8,9 +8,9 @@
 #include "app/sound/CommonSound.h"
 #include "bridge/toolbox/VHUtil.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/nodes/ProgressTimer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/text/Label.h"
 #include "games/action/show/P008.h"
 #include "games/action/show/P008Random.h"
@@ -150,8 +150,8 @@ void P008::settlementRankZhuShow() {
   for (int col = 1, other = 0; col <= 3; ++col)
     columnTotals[col - 1] = col == playerColumn ? total : others[other++];
 
-  auto* firstBar = columns[0] ? dynamic_cast<fe::Sprite*>(columns[0]->getChildByName("data_bar"))
-                              : nullptr;
+  auto* firstBar =
+      columns[0] ? dynamic_cast<fe::Sprite*>(columns[0]->getChildByName("data_bar")) : nullptr;
   const float h = firstBar ? firstBar->getContentSize().height : 0;
   for (int col = 0; col < 3; ++col) {
     const int value = columnTotals[col];
@@ -304,8 +304,7 @@ void P008::getLayerInit(const Vec2& world) {
     num->setString(std::to_string(prizeGold));
   std::vector<MainGiftStruct*>& waiting = MainGiftManger::getInstance()->getObtainArray();
   if (waiting.empty()) {
-    if (gold && oneIcon)
-      gold->setPosition(gold->getParent()->convertToNodeSpace(worldOf(oneIcon)));
+    if (gold && oneIcon) gold->setPosition(gold->getParent()->convertToNodeSpace(worldOf(oneIcon)));
   } else if (waiting.size() == 1 && twoGift) {
     if (fe::Node* icon = MainGiftIconCreator::createGiftIcon(waiting.front())) {
       icon->setPosition(prizeLayer->convertToNodeSpace(worldOf(twoGift)) + Vec2(0, -15));

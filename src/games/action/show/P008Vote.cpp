@@ -111,7 +111,8 @@ void P008::roleRandomInit(int side, int dogNumber) {
 
   // Clothes: each category with chance 2/3, never saved.
   for (int category = 1; category <= 4; ++category) {
-    if (P008Random::range(1, 3) != 1 && look) look->setDress(category, P008Random::range(1, 21), true);
+    if (P008Random::range(1, 3) != 1 && look)
+      look->setDress(category, P008Random::range(1, 21), true);
   }
 
   // Hair in one of the thirteen colours.
@@ -163,8 +164,8 @@ void P008::roleRandomInit(int side, int dogNumber) {
     fe::Sprite* sprite = fe::Sprite::create(file);
     if (!sprite) continue;
     const fe::Size s = sprite->getContentSize();
-    if (fe::RenderTexture* rt = drawIntoTexture(rival, sprite, static_cast<int>(s.width),
-                                                static_cast<int>(s.height)))
+    if (fe::RenderTexture* rt =
+            drawIntoTexture(rival, sprite, static_cast<int>(s.width), static_cast<int>(s.height)))
       rival->setSlotTexture(part, rt->getSprite()->getTexture(), false);
   }
   fe::Director::instance()->getRenderer()->flush();
@@ -232,9 +233,8 @@ void P008::step2Begin() {
         for (Role* rival : {rivalLeft, rivalRight}) {
           if (rival) rival->visibleShadow(true, 0);
         }
-        playSceneAnimation("bar_in", [this] {
-          playSceneAnimation("button_in", [this] { enableLikeButtons(); });
-        });
+        playSceneAnimation(
+            "bar_in", [this] { playSceneAnimation("button_in", [this] { enableLikeButtons(); }); });
       })));
 }
 
@@ -318,12 +318,11 @@ void P008::CompareOneStageEnd() {
     rival->setScaleX(turn);
     rival->playAnimation("aniShow03", false);
     fe::Node* holder = rival->getParent();
-    const Vec2 target =
-        holder->getParent()->convertToNodeSpace(Vec2(worldX, 0));
+    const Vec2 target = holder->getParent()->convertToNodeSpace(Vec2(worldX, 0));
     const Vec2 to(target.x, height);
-    holder->runAction(fe::Sequence::create(
-        fe::DelayTime::create(0.3f),
-        fe::EaseSineOut::create(fe::JumpTo::create(1.8f, to, 300, 1))));
+    holder->runAction(
+        fe::Sequence::create(fe::DelayTime::create(0.3f),
+                             fe::EaseSineOut::create(fe::JumpTo::create(1.8f, to, 300, 1))));
   }
   playSceneAnimation("button_out", nullptr);
   if (heatBar) {
@@ -357,13 +356,15 @@ void P008::CompareOneStageStart() {
     if (button) button->setTexture(kGoodOn);
   }
   const float top = sceneRect_.size.height + 50;
-  for (auto [holder, spot] : {std::pair{holderLeft, kLeftSpot}, std::pair{holderRight, kRightSpot}}) {
+  for (auto [holder, spot] :
+       {std::pair{holderLeft, kLeftSpot}, std::pair{holderRight, kRightSpot}}) {
     if (!holder) continue;
     holder->stopAllActions();
     holder->setPosition(Vec2(spot.x, top));
     holder->setVisible(true);
   }
-  if (holderRight) holderRight->runAction(fe::EaseSineOut::create(fe::MoveTo::create(0.5f, kRightSpot)));
+  if (holderRight)
+    holderRight->runAction(fe::EaseSineOut::create(fe::MoveTo::create(0.5f, kRightSpot)));
   if (!holderLeft) return;
   holderLeft->runAction(fe::Sequence::create(
       fe::EaseSineOut::create(fe::MoveTo::create(0.5f, kLeftSpot)), fe::CallFunc::create([this] {
@@ -372,19 +373,19 @@ void P008::CompareOneStageStart() {
           if (rival) rival->visibleShadow(true, 0);
         }
         playSceneAnimation("bar_in", [this] {
-              if (voteEnded) return;
-              if (!nextPlaced) {
-                nextPlaced = true;
-                enableNextBtn(true);
-                if (nextBtn_) {
-                  const float half = nextBtn_->getContentSize().width * nextBtn_->getScaleX() / 2;
-                  nextBtn_->setPositionX(
-                      nextBtn_->getParent()
-                          ->convertToNodeSpace(Vec2(sceneRect_.getMaxX() - 20 - half, 0))
-                          .x);
-                }
-              }
-              playSceneAnimation("button_in", [this] { enableLikeButtons(); });
-            });
+          if (voteEnded) return;
+          if (!nextPlaced) {
+            nextPlaced = true;
+            enableNextBtn(true);
+            if (nextBtn_) {
+              const float half = nextBtn_->getContentSize().width * nextBtn_->getScaleX() / 2;
+              nextBtn_->setPositionX(
+                  nextBtn_->getParent()
+                      ->convertToNodeSpace(Vec2(sceneRect_.getMaxX() - 20 - half, 0))
+                      .x);
+            }
+          }
+          playSceneAnimation("button_in", [this] { enableLikeButtons(); });
+        });
       })));
 }

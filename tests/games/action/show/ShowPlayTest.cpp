@@ -87,7 +87,8 @@ bool heard(GameDriver& game, const std::string& part) {
 
 // Steps game time until `done` or `seconds` have passed; a miss is no failure.
 bool stepUntil(GameDriver& game, const std::function<bool()>& done, double seconds) {
-  for (int frames = static_cast<int>(seconds * 60); frames > 0 && !done(); --frames) game.step(1, false);
+  for (int frames = static_cast<int>(seconds * 60); frames > 0 && !done(); --frames)
+    game.step(1, false);
   return done();
 }
 
@@ -126,7 +127,9 @@ class Show : public ::testing::Test {
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
     game.tap(centre(title->getStartButton()));
-    if (!waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map")) return nullptr;
+    if (!waitShown(
+            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
+      return nullptr;
     P032* map = shown<P032>();
     if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready"))
       return nullptr;
@@ -149,7 +152,9 @@ class Show : public ::testing::Test {
   }
 
   P008* arrive(GameDriver& game) {
-    if (!waitShown(game, [] { return shown<P008>() != nullptr; }, 40, "the show")) return nullptr;
+    if (!waitShown(
+            game, [] { return shown<P008>() != nullptr; }, 40, "the show"))
+      return nullptr;
     P008* show = shown<P008>();
     if (!game.waitUntil([&] { return show->getStage() == 1; }, 10, "the photo stage"))
       return nullptr;
@@ -161,10 +166,12 @@ class Show : public ::testing::Test {
     QMLayer* frame = show->getFrameLayer(n);
     const Vec2 at(worldOf(frame->getChildByName("frame")).x, 330);
     game.tap(at);
-    if (!stepUntil(game, [&] { return show->isPoseShown() || !show->isFrameActive(n); }, 7))
+    if (!stepUntil(
+            game, [&] { return show->isPoseShown() || !show->isFrameActive(n); }, 7))
       return false;
     if (!show->isPoseShown()) return false;
-    stepUntil(game, [&] { return show->getPoseLayer()->getNumberOfRunningActions() == 0; }, 1);
+    stepUntil(
+        game, [&] { return show->getPoseLayer()->getNumberOfRunningActions() == 0; }, 1);
     const int asked = frame->getTag() > 0 ? frame->getTag() : pose;
     Node* button = show->getPoseLayer()->getChildByTag(asked);
     game.tap(worldOf(button));
@@ -175,8 +182,8 @@ class Show : public ::testing::Test {
   QMSprite* openGift(GameDriver& game, P008* show) {
     if (!game.waitUntil(
             [&] {
-              QMSkeletonAnimation* box = show->getRank() ? show->getGiftBox(show->getRank())
-                                                         : nullptr;
+              QMSkeletonAnimation* box =
+                  show->getRank() ? show->getGiftBox(show->getRank()) : nullptr;
               return box && box->isVisible() && box->isEnabled();
             },
             20, "the gift box"))
@@ -189,9 +196,8 @@ class Show : public ::testing::Test {
     EXPECT_FALSE(show->getPrizeLayer() && show->getPrizeLayer()->isVisible())
         << "the first tap only shakes the box";
     game.tap(worldOf(box) + Vec2(0, 40));
-    if (!game.waitUntil(
-            [&] { return show->getSureButton() && show->getSureButton()->isEnabled(); }, 6,
-            "the prize"))
+    if (!game.waitUntil([&] { return show->getSureButton() && show->getSureButton()->isEnabled(); },
+                        6, "the prize"))
       return nullptr;
     return show->getSureButton();
   }
@@ -237,7 +243,8 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
     }
     photoAt(game, show, n);
     if (show->getPhotoCount() == 3) game.screenshot("show/photos");
-    stepUntil(game, [&] { return !show->isDogBusy(); }, 5);
+    stepUntil(
+        game, [&] { return !show->isDogBusy(); }, 5);
   }
   ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 2; }, 60, "the vote"));
   EXPECT_GE(show->getPhotoCount(), 3);
@@ -246,7 +253,8 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
   // Five heats: the left dog each time.
   for (int h = 1; h <= 5; ++h) {
     ASSERT_TRUE(game.waitUntil(
-        [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 10, "a heat"));
+        [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 10,
+        "a heat"));
     Role* left = show->getRival(1);
     Role* right = show->getRival(2);
     ASSERT_TRUE(left && right);
@@ -280,7 +288,8 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
   game.step(2);
   EXPECT_FALSE(sure->isEnabled());
   game.tap(worldOf(sure));
-  ASSERT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
 }
 
 // The podium pays each rank: the player's bar stands where the rank says, the box holds the
@@ -321,7 +330,8 @@ TEST_F(Show, EachRankIsPaidAndSilentVoicesDoNotStopTheShow) {
     const int above = static_cast<int>(
         std::count_if(totals.begin(), totals.end(), [&](int t) { return t > mine; }));
     EXPECT_EQ(above, c.rank - 1) << "the player stands as the rank says";
-    const int best = static_cast<int>(std::max_element(totals.begin(), totals.end()) - totals.begin());
+    const int best =
+        static_cast<int>(std::max_element(totals.begin(), totals.end()) - totals.begin());
     EXPECT_NEAR(worldOf(show->getColumn(best + 1)).x, Director::instance()->getWinSize().width / 2,
                 2)
         << "the best dog stands in the middle";
@@ -334,7 +344,8 @@ TEST_F(Show, EachRankIsPaidAndSilentVoicesDoNotStopTheShow) {
       EXPECT_TRUE(MainGiftManger::getInstance()->getObtainArray().empty());
     }
     // Left alone the prize leaves by itself after the count, once.
-    ASSERT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 40, "the map"));
+    ASSERT_TRUE(waitShown(
+        game, [] { return shown<P032>() != nullptr; }, 40, "the map"));
     EXPECT_EQ(wallet(), before + c.gold);
   }
 }
@@ -343,7 +354,8 @@ TEST_F(Show, EachRankIsPaidAndSilentVoicesDoNotStopTheShow) {
 // controls stay on screen.
 TEST_F(Show, StagesOnNarrowAndWideScreens) {
   P008::teachFirstVisit = false;
-  for (auto [frame, name] : {std::pair{Size(1024, 768), "4x3"}, std::pair{Size(1536, 768), "2x1"}}) {
+  for (auto [frame, name] :
+       {std::pair{Size(1024, 768), "4x3"}, std::pair{Size(1536, 768), "2x1"}}) {
     GameOptions options;
     options.frame = frame;
     GameDriver game(options);
@@ -374,7 +386,9 @@ TEST_F(Show, StagesOnNarrowAndWideScreens) {
     game.stepSeconds(1.2);
     game.screenshot(std::string("show/votes_") + name);
     // The second heat offers Next at the top right, which skips the rest of the vote.
-    ASSERT_TRUE(game.waitUntil([&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 8, "Next"));
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 8,
+        "Next"));
     EXPECT_TRUE(visible.containsPoint(centre(show->getNextBtn())));
     game.tap(centre(show->getNextBtn()));
     ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 3; }, 8, "the judges"));
@@ -401,8 +415,8 @@ TEST_F(Show, ThePhotoIsOfTheFramePosedAt) {
   Loading::gotoScene(kGameShow, nullptr);
   P008* show = arrive(game);
   ASSERT_NE(show, nullptr);
-  ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1) && show->isFrameActive(2); },
-                             8, "both frames"));
+  ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1) && show->isFrameActive(2); }, 8,
+                             "both frames"));
   const float dogX = show->getPetLayer()->getPositionX();
   P008TestAccess::placeFrame(*show, 1, dogX);
   P008TestAccess::placeFrame(*show, 2, dogX + 600);
@@ -440,8 +454,7 @@ TEST_F(Show, NextBesideAGuessEndsTheVoteOnce) {
   }
   // The second guess's heat is still under way when Next comes.
   ASSERT_TRUE(game.waitUntil(
-      [&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 2,
-      "Next"));
+      [&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 2, "Next"));
   game.tap(centre(show->getNextBtn()));
   game.step(1);
   EXPECT_TRUE(show->isVoteEnded());
@@ -464,7 +477,8 @@ TEST_F(Show, BackInMidPlayLeadsToTheMap) {
   ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 400; }, 15, "the photos"));
   const int64_t before = wallet();
   game.tap(centre(show->getBackBtn()));
-  ASSERT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map"));
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map"));
   EXPECT_EQ(wallet(), before);
 }
 
