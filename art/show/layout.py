@@ -54,7 +54,7 @@ def stage1(s):
     st = layer("1")
     pet = layer("pet_layer", 320, PET_Y, scale=(PET_SCALE, PET_SCALE))
     pet.add(sf.Node("pet", 0, 0, anchor=(0, 0)))
-    clock = layer("time", 250, 690)
+    clock = layer("time", 860, 696)
     clock.add(sprite("back", P.TIME_BACK), sprite("01", P.TIME_HAND), sprite("02", P.TIME_RING))
     count = layer("quantity", 1070, 696)
     count.add(sprite("bg", P.QUANTITY_BG), sprite("quantity_1", P.QUANTITY, -62, 0), label("a", "0", 16, 2, 38),
