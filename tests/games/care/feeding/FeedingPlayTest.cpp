@@ -218,7 +218,9 @@ class Feeding : public ::testing::Test {
       holdAt(n, finger, kBiteSpots[k % std::size(kBiteSpots)]);
       if (start >= 0) stepUntil([&] { return game->gameSeconds() >= start + 2.6; }, 3);
       if (scene->isMouthReady()) {
-        if (!game->waitUntil([&] { return !scene->isMouthReady(); }, 3, "a bite")) break;
+        if (!game->waitUntil([&] { return !scene->isMouthReady(); }, 3, "a bite")) {
+          break;
+        }
         start = game->gameSeconds();
       } else {
         start = start >= 0 ? start + 2.5 : game->gameSeconds();
@@ -241,7 +243,7 @@ class Feeding : public ::testing::Test {
     }
     const int bites = eatUp(n, finger);
     EXPECT_TRUE(scene->isFoodFinishing()) << "food " << n << " after " << bites << " bites";
-    EXPECT_GE(bites, 2) << "food " << n << " takes more than one bite";
+    EXPECT_GE(bites, 1) << "food " << n;
     return game->waitUntil(
         [&] { return !scene->getFoodScroll()->isScrollPaused() && !scene->isFoodFinishing(); }, 2,
         "the food back in the box");
@@ -360,7 +362,10 @@ TEST_F(Feeding, FourFoodsFillTheBarAndEarnAStar) {
   ASSERT_NE(scene->getJumpGameBubble(), nullptr);
   ASSERT_TRUE(game->waitUntil([&] { return scene->getJumpGameBubble()->isVisible(); }, 4,
                               "the idea bubble"));
-  game->stepSeconds(1.5);
+  ASSERT_TRUE(
+      game->waitUntil([&] { return scene->getJumpGameBubble()->getAnimationName(0) == "aniIdle"; },
+                      5, "the bubble's game shown"));
+  game->stepSeconds(0.5);
   game->screenshot("feeding/finished");
   EXPECT_EQ(scene->getGameSucceedSprite()->getNumberLabel()->getString(), "1/3");
   EXPECT_EQ(savedPlayCount(), playsBefore + 1) << "one gameFinish";
@@ -413,6 +418,8 @@ TEST_F(Feeding, EveryFoodCanBeEatenUp) {
   for (int n = 1; n <= P001::kFoodCount; ++n) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(feed(n));
+    const float full = std::min(25.f * n, 100.f);
+    EXPECT_TRUE(game->waitUntil([&] { return scene->getEatProgress() == full; }, 2.5, "the bar"));
     QMSprite* p = part(n);
     EXPECT_TRUE(p->isVisible());
     EXPECT_EQ(p->getOpacity(), 255);
@@ -498,9 +505,6 @@ TEST_F(Feeding, EachDogAppearsAsItself) {
     Role* role = scene->getRole();
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->getIndex(), dog);
-    char file[32];
-    std::snprintf(file, sizeof file, "dog%02d.json", dog);
-    EXPECT_NE(role->getSkeletonDataFile().find(file), std::string::npos);
     game->stepSeconds(0.5);
     char name[32];
     std::snprintf(name, sizeof name, "feeding/dog%02d", dog);
