@@ -295,6 +295,7 @@ TEST_F(Feeding, FourFoodsFillTheBarAndEarnAStar) {
   const long long goldBefore = MainGoldManager::getInstance()->readGoldNumber();
   scene = enterFromTheMap();
   ASSERT_NE(scene, nullptr);
+  const double opened = game->gameSeconds();
   EXPECT_TRUE(scene->getBoxNode()->isVisible() == false) << "the open box replaces the closed";
   for (int n = 1; n <= P001::kFoodCount; ++n) {
     fe::Node* badge = icon(n)->getParent()->getChildByName("number_bar");
@@ -304,11 +305,22 @@ TEST_F(Feeding, FourFoodsFillTheBarAndEarnAStar) {
   }
   game->screenshot("feeding/open");
 
+  // Six idle seconds bring the hint finger from the first item to the mouth.
+  ASSERT_NE(scene->tipFinger, nullptr);
+  EXPECT_FALSE(scene->tipFinger->isVisible());
+  ASSERT_TRUE(game->waitUntil([&] { return scene->tipFinger->isVisible(); }, 6.5, "the hint"));
+  EXPECT_GT(game->gameSeconds() - opened, 5.0) << "at the sixth idle second";
+  EXPECT_TRUE(heard("P001:P001_tech01"));
+  game->stepSeconds(0.8);
+  game->screenshot("feeding/hint");
+
   // A food let go before it is eaten flies back whole.
   Vec2 finger;
   ASSERT_TRUE(pullOut(2, finger));
+  EXPECT_FALSE(scene->getKit()->isIdleHintRunning()) << "a touch stops the count";
   holdAt(2, finger, {0, 0});
   ASSERT_TRUE(game->waitUntil([&] { return !scene->isMouthReady(); }, 3, "the first bite"));
+  EXPECT_EQ(scene->tipFinger->getOpacity(), 0) << "and fades the finger";
   game->stepSeconds(0.8);
   EXPECT_LT(scene->getLastPixelCount(), scene->getFoodPixelsAtStart() - 200) << "one bite taken";
   game->screenshot("feeding/bite");
