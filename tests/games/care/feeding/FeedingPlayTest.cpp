@@ -243,7 +243,7 @@ class Feeding : public ::testing::Test {
     }
     const int bites = eatUp(n, finger);
     EXPECT_TRUE(scene->isFoodFinishing()) << "food " << n << " after " << bites << " bites";
-    EXPECT_GE(bites, 1) << "food " << n;
+    EXPECT_GE(bites, 2) << "food " << n << " takes more than one bite";
     return game->waitUntil(
         [&] { return !scene->getFoodScroll()->isScrollPaused() && !scene->isFoodFinishing(); }, 2,
         "the food back in the box");
