@@ -394,6 +394,8 @@ TEST_F(Feeding, FourFoodsFillTheBarAndEarnAStar) {
   EXPECT_TRUE(heard("P001:P001_instr04"));
   EXPECT_EQ(savedPlayCount(), playsBefore + 1);
   EXPECT_EQ(GameSucceedSprite::m_iLastNumber, 1);
+  EXPECT_EQ(game->missingAssets(), std::vector<std::string>{});
+  for (const std::string& w : game->warnings()) EXPECT_EQ(w.find("P001"), std::string::npos) << w;
 }
 
 // Back in the middle of a food leads to the map, with nothing finished.
@@ -473,6 +475,38 @@ TEST_F(Feeding, AFoodFinishedOnItsWayBackCountsWithoutATouch) {
   EXPECT_TRUE(scene->isFoodFinishing());
   ASSERT_TRUE(game->waitUntil([&] { return scene->getEatProgress() == 25; }, 2.5, "the bar"));
   EXPECT_FALSE(scene->isFoodFinishing());
+}
+
+// A second bite where the first one took everything misses: no crumbs, no chewing, and the dog
+// goes back to its hungry loop with the food as it was.
+TEST_F(Feeding, ABiteIntoTheHoleMisses) {
+  game = std::make_unique<GameDriver>();
+  ASSERT_TRUE(game->isRunning());
+  Loading::gotoScene(kGameFeeding, nullptr);
+  scene = waitForKitchen();
+  ASSERT_NE(scene, nullptr);
+  Vec2 finger;
+  ASSERT_TRUE(pullOut(2, finger));
+  holdAt(2, finger, {0, 0});
+  ASSERT_TRUE(game->waitUntil([&] { return !scene->isMouthReady(); }, 3, "a bite"));
+  const double first = game->gameSeconds();
+  game->stepSeconds(0.8, false);
+  const int left = scene->getLastPixelCount();
+  ASSERT_LT(left, scene->getFoodPixelsAtStart() - 200);
+  // The next bite starts 2.5 s after the first, at the same spot, and is cut 0.7 s later.
+  stepUntil([&] { return game->gameSeconds() >= first + 2.5 + 0.6; }, 3);
+  EXPECT_FALSE(scene->isMouthReady()) << "the second bite is under way";
+  game->clearRecords();
+  stepUntil([&] { return game->gameSeconds() >= first + 2.5 + 0.77; }, 1);
+  game->step(1, false);
+  EXPECT_GT(scene->getLastPixelCount(), left - 200);
+  for (fe::Node* child : scene->getSceneJson()->getChildren())
+    EXPECT_EQ(dynamic_cast<ParticleSystem*>(child), nullptr) << "no crumbs";
+  EXPECT_FALSE(heard("P001:P001_chew"));
+  game->stepSeconds(1.6, false);
+  EXPECT_EQ(scene->getRole()->getAnimationName(0), "aniHunger") << "and stays hungry";
+  game->touchUp(0, finger);
+  game->step(20, false);
 }
 
 // A food layer at another scale is cut at the size it is drawn: the picture keeps its size and
