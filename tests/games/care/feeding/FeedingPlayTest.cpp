@@ -351,6 +351,13 @@ TEST_F(Feeding, FourFoodsFillTheBarAndEarnAStar) {
     ASSERT_TRUE(game->waitUntil([&] { return scene->getEatProgress() == before + 25; }, 0.5,
                                 "the bar gains a quarter"));
     EXPECT_FALSE(scene->getFoodLayer(n)->isVisible()) << "the food is back in the box";
+    // The bar fills in 0.8 s, the last quarter in 0.1 s.
+    game->step(9, false);
+    if (food == 3) {
+      EXPECT_NEAR(scene->getProgressTimer()->getPercentage(), 100, 0.01);
+    } else {
+      EXPECT_LT(scene->getProgressTimer()->getPercentage(), before + 25);
+    }
     ++food;
     if (food < 4) {
       game->stepSeconds(1.0);
@@ -364,7 +371,7 @@ TEST_F(Feeding, FourFoodsFillTheBarAndEarnAStar) {
   EXPECT_TRUE(heard("P001:P001_instr03")) << "the first eaten food is praised";
 
   // The finish is called 0.8 s + 0.5 s after the bar fills.
-  game->stepSeconds(1.2);
+  game->stepSeconds(1.05);
   EXPECT_FALSE(scene->isFinished());
   ASSERT_TRUE(game->waitUntil([&] { return scene->isFinished(); }, 0.3, "the finish"));
   EXPECT_NEAR(scene->getProgressTimer()->getPercentage(), 100, 0.01);
