@@ -5,6 +5,7 @@
 // One block a scene: each game adds its include and its registration inside its own block.
 
 // -- feeding (includes)
+#include "games/care/feeding/P001.h"
 // -- washing (includes)
 // -- grooming (includes)
 // -- race (includes)
@@ -14,6 +15,7 @@
 
 extern "C" void registerGameScenes() {
   // -- feeding
+  static PLoader feeding(kGameFeeding, &P001::createSceneNode, &P001::asyncLoadSceneResource);
   // -- washing
   // -- grooming
   // -- race
