@@ -9,6 +9,7 @@
 // -- grooming (includes)
 // -- race (includes)
 // -- digging (includes)
+#include "games/action/digging/P006.h"
 // -- jumping (includes)
 // -- show (includes)
 
@@ -18,6 +19,7 @@ extern "C" void registerGameScenes() {
   // -- grooming
   // -- race
   // -- digging
+  static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
   // -- show
 }
