@@ -89,8 +89,9 @@ def scene():
     s.animate(pet, "Position", [(FRAMES_PET[0], PET_START), (FRAMES_PET[1], PET_END)])
     s.range("pet", *FRAMES_PET)
     # the time-up clock pops in over the sand
-    s.animate(timesup, "VisibleForFrame", [(FRAMES_TIMESUP[0], True), (FRAMES_TIMESUP[1], True)])
-    s.animate(timesup, "Scale", [(FRAMES_TIMESUP[0], (0.2, 0.2)), (FRAMES_TIMESUP[0] + 14, (1.15, 1.15)),
+    # (frame 0 of a track is applied at load: the clock waits hidden)
+    s.animate(timesup, "VisibleForFrame", [(0, False), (FRAMES_TIMESUP[0], True), (FRAMES_TIMESUP[1], True)])
+    s.animate(timesup, "Scale", [(0, (1, 1)), (FRAMES_TIMESUP[0], (0.2, 0.2)), (FRAMES_TIMESUP[0] + 14, (1.15, 1.15)),
                                  (FRAMES_TIMESUP[1], (1, 1))])
     s.range("timesup", *FRAMES_TIMESUP)
     return s

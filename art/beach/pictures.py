@@ -17,17 +17,20 @@ GRAIN = "particles/P006_grain.png"
 MARKER = f"{ROOT}/marker.png"
 
 W, H = 1363, 768
+# The backdrop is wider than the design area, for the widest screens.
+X0, BW = -214.5, 1792
+X1 = X0 + BW
 SAND, SAND_SHADE, SAND_LINE = "#ffe3a3", "#f6c978", "#c98f3e"
 
 # picture: (box in its own units, pixels a unit)
 BOXES = {
-    BACKGROUND: ((0, 0, W, H), 1.0),
+    BACKGROUND: ((X0, 0, BW, H), 1.0),
     DIA: ((-48, -48, 96, 96), 1.0),
     RED: ((-48, -48, 96, 96), 1.0),
     BAG: ((-52, -56, 104, 108), 1.0),
     DUNES[0]: ((-140, -70, 280, 140), 1.0),
     DUNES[1]: ((-130, -80, 260, 120), 1.0),
-    DUNES[2]: ((-170, -90, 340, 170), 1.0),
+    DUNES[2]: ((-170, -90, 340, 170), 0.6),   # shown at full scale once dug
     BAR: ((-190, -40, 380, 80), 1.0),
     ICON_BG["dia"]: ((-34, -34, 68, 68), 1.0),
     ICON_BG["red"]: ((-34, -34, 68, 68), 1.0),
@@ -86,22 +89,23 @@ def background():
            '<stop offset="1" stop-color="#6fd7f2"/></linearGradient>'
            '<linearGradient id="sand" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ffe9b5"/>'
            '<stop offset="1" stop-color="#ffd98c"/></linearGradient></defs>'
-           f'<rect x="0" y="0" width="{W}" height="{H}" fill="url(#sky)"/>')
+           f'<rect x="{X0}" y="0" width="{BW}" height="{H}" fill="url(#sky)"/>')
     sun = (f'<circle cx="1180" cy="70" r="70" fill="#fff3a6" opacity=".6"/>'
            + part(circle_path(1180, 70, 48), "#ffe066", "#ffd23f", "#f0a500", width=4, off=(-4, -6)))
     clouds = "".join(part(fluff([(cx - 70, cy), (cx - 40, cy - 30), (cx + 10, cy - 38), (cx + 60, cy - 18), (cx + 70, cy + 8),
                                  (cx - 60, cy + 14)], 30, 0.45), "#ffffff", "#eaf6ff", "#9cc9e6", width=4, off=(-4, -6))
                      for cx, cy in ((220, 60), (620, 40), (930, 90)))
-    sea = f'<path d="M0 150Q340 130 681 150T1363 150V260H0Z" fill="url(#sea)"/>'
+    sea = f'<path d="M{X0} 150Q{X0 + 448} 130 {X0 + 896} 150T{X1} 150V260H{X0}Z" fill="url(#sea)"/>'
     waves = "".join(stroke(f"M{x} {y}q20 -10 40 0t40 0", "#ffffff", 4, opacity=0.7) for x, y in
                     ((120, 190), (420, 175), (760, 200), (1040, 180), (1250, 210), (300, 230), (900, 235)))
     boat = (part("M820 150L900 150L888 166L832 166Z", "#ff6f61", "#e4534b", "#a8342f", width=3, off=(-2, -3))
             + part("M860 148L860 100L896 142Z", "#ffffff", "#e8eef5", "#8fa3b8", width=3, off=(-2, -3)))
-    foam = f'<path d="M0 262Q120 242 240 260T480 256T720 262T960 254T1200 262T1363 256V290H0Z" fill="#ffffff" opacity=".85"/>'
-    beach = f'<path d="M0 272Q340 250 681 270T1363 266V{H}H0Z" fill="url(#sand)"/>'
+    foam = (f'<path d="M{X0} 262Q{X0 + 120} 242 {X0 + 240} 260' + "".join(f"T{X0 + 240 * (i + 2)} {256 + 6 * (i % 2)}" for i in range(7))
+            + f'V290H{X0}Z" fill="#ffffff" opacity=".85"/>')
+    beach = f'<path d="M{X0} 272Q{X0 + 448} 250 {X0 + 896} 270T{X1} 266V{H}H{X0}Z" fill="url(#sand)"/>'
     ripples = "".join(stroke(f"M{x} {y}q40 -12 80 0", SAND_SHADE, 4, opacity=0.55) for x, y in
                       ((90, 400), (330, 340), (560, 560), (880, 380), (1150, 520), (1240, 330), (200, 640), (700, 700), (1010, 660)))
-    props = (_palm(70, 430, 1.0) + _palm(1300, 420, 0.95, -1) + _umbrella(1230, 700)
+    props = (_palm(-120, 470, 0.9) + _palm(1480, 470, 0.85, -1) + _palm(70, 430, 1.0) + _palm(1300, 420, 0.95, -1) + _umbrella(1230, 700)
              + shadow(1240, 700, 120, 20, 0.18))
     towel = part(rounded_box(1100, 600, 120, 150, 16), "#8ed1ff", "#69b6ee", "#3b7fb8",
                  "".join(f'<rect x="1100" y="{600 + i * 30}" width="120" height="14" fill="#ffffff" opacity=".8"/>' for i in range(5)),

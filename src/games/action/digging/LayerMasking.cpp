@@ -19,8 +19,11 @@ LayerMasking::~LayerMasking() = default;
 
 bool LayerMasking::init(const char* image, const fe::Color4B& colour) {
   if (!QMLayer::init()) return false;
-  const fe::Size visible = fe::Director::instance()->getVisibleSize();
+  fe::Director* director = fe::Director::instance();
+  const fe::Size visible = director->getVisibleSize();
   setContentSize(visible);
+  // A tap anywhere on the screen counts, not only on the window.
+  setCustomizeTouchRect(fe::Rect(director->getVisibleOrigin(), visible), false);
 
   colourLayer = fe::LayerColor::create(colour, visible.width, visible.height);
   colourLayer->setVisible(false);

@@ -126,8 +126,7 @@ void P006::initSceneJson(const char* file) {
   if (control_) {
     control_->setContentSize(designSize_);
     control_->setAnchorPoint(Vec2(0.5f, 0.5f));
-    control_->setPosition(
-        toSpace(root, Vec2(sceneRect_.getMidX(), sceneRect_.getMidY())));
+    control_->setPosition(toSpace(root, Vec2(sceneRect_.getMidX(), sceneRect_.getMidY())));
     const int z = highestChildZ(root);
     root->addChild(control_, z + 1);
     control_->noClickMoveEffect();
@@ -190,11 +189,12 @@ void P006::initSceneJson(const char* file) {
   }
 
   propCloneLayer_ = QMLayer::create();
-  root->addChild(propCloneLayer_, (uiLayer_ ? uiLayer_->getLocalZOrder() : highestChildZ(root)) + 1);
+  root->addChild(propCloneLayer_,
+                 (uiLayer_ ? uiLayer_->getLocalZOrder() : highestChildZ(root)) + 1);
 
   gameTimeLayer_ = root->getSubNode("all__layer");
-  gameTimeLabel_ = gameTimeLayer_ ? dynamic_cast<fe::Label*>(gameTimeLayer_->getChildByName("fnt"))
-                                  : nullptr;
+  gameTimeLabel_ =
+      gameTimeLayer_ ? dynamic_cast<fe::Label*>(gameTimeLayer_->getChildByName("fnt")) : nullptr;
   if (gameTimeLabel_) gameTimeLabel_->setString(c_ToNumber::to1Number(static_cast<int>(gameTime_)));
   if (QMLayer* popup = root->getSubLayer("settlement")) {
     settlement_ = Settlement::create(popup);
@@ -216,8 +216,9 @@ void P006::initSceneJson(const char* file) {
         sandParticles_.push_back(p);
       }
     }
-    std::stable_sort(sandParticles_.begin(), sandParticles_.end(),
-                     [](fe::Node* a, fe::Node* b) { return a->getPositionX() > b->getPositionX(); });
+    std::stable_sort(sandParticles_.begin(), sandParticles_.end(), [](fe::Node* a, fe::Node* b) {
+      return a->getPositionX() > b->getPositionX();
+    });
   }
 
   schedule([this](float dt) { updateUI(dt); }, kUiKey);
@@ -263,8 +264,8 @@ void P006::propMoveIn() {
   for (P006Prop* prop : propArray_) {
     if (prop->getType() != P006Prop::kBomb) {
       prop->stopAllActions();
-      fe::FiniteTimeAction* drop = fe::EaseSineOut::create(
-          fe::MoveTo::create(getPropMoveInTime(), prop->getHomePosition()));
+      fe::FiniteTimeAction* drop =
+          fe::EaseSineOut::create(fe::MoveTo::create(getPropMoveInTime(), prop->getHomePosition()));
       if (prop == last) {
         prop->runAction(fe::Sequence::create(drop, fe::DelayTime::create(3.0f),
                                              fe::CallFunc::create([this] { showPropFinish(); })));
@@ -314,14 +315,14 @@ void P006::countDown() {
 }
 
 void P006::playSceneAnimation(const char* name, std::function<void()> atLastFrame) {
+  // The play's own callback comes as the animation starts; the last frame has its own.
   QMActionTimeline* timeline =
-      sceneJson_ ? sceneJson_->playAnimationFramesOnly(name, false, false, nullptr,
-                                                       [atLastFrame](QMActionTimeline*) {
-                                                         if (atLastFrame) atLastFrame();
-                                                       })
-                 : nullptr;
+      sceneJson_ ? sceneJson_->playAnimationFramesOnly(name, false, false, nullptr, {}) : nullptr;
   if (timeline) {
     timeline->setPositionFrameOffset(VHNode::get_json_animation_offset());
+    timeline->setLastFrameCallFunc([atLastFrame] {
+      if (atLastFrame) atLastFrame();
+    });
   } else {
     FE_LOGW(kTag, "P006: no animation %s", name);
     if (atLastFrame) atLastFrame();
@@ -668,8 +669,8 @@ void P006::findBomb(P006Prop* prop) {
       }
     });
   };
-  bomb->runAction(fe::Sequence::create(fe::EaseSineOut::create(fe::JumpTo::create(1.5f, nose, 200, 1)),
-                                       fe::CallFunc::create(land)));
+  bomb->runAction(fe::Sequence::create(
+      fe::EaseSineOut::create(fe::JumpTo::create(1.5f, nose, 200, 1)), fe::CallFunc::create(land)));
 }
 
 void P006::onBoomComplete(QMSkeletonAnimation* bomb) {
@@ -771,33 +772,38 @@ void P006::gameFinish() {
       return;
     }
     settlement_->setStringForTotal(0);
-    std::vector<Stage_t>& rows = settlement_->getStages();
-    int s = static_cast<int>(std::ceil(gameTime_));
-    s = std::min(s, kTimeFormatCap);
-    char text[32];
-    if (s < 0) {
-      std::snprintf(text, sizeof text, "0'0\"");
-    } else {
-      std::snprintf(text, sizeof text, "%d'%d\"", s / 60, s % 60);
-    }
-    auto fill = [&rows](size_t row, const std::string& shown, int gold) {
-      if (row >= rows.size()) return;
-      if (rows[row].rankNum) rows[row].rankNum->setString(shown);
-      rows[row].goldLeft = rows[row].goldStart = gold;
-      rows[row].refreshGold();
-    };
-    fill(0, text, std::max(0, s) * kSecondGold);
-    const int types[] = {P006Prop::kDia, P006Prop::kRed, P006Prop::kBag};
-    for (int i = 0; i < 3; ++i) {
-      for (auto& item : UIArray_) {
-        if (item->getType() != types[i]) continue;
-        fill(static_cast<size_t>(i + 1), c_ToNumber::to1Number(item->getNumber()),
-             item->getNumber() * item->getMultiple());
-      }
+    std::vector<Stage_t>& stages = settlement_->getStages();
+    const std::vector<TallyRow> rows = tallyRows(gameTime_, UIArray_);
+    for (size_t i = 0; i < rows.size() && i < stages.size(); ++i) {
+      if (stages[i].rankNum) stages[i].rankNum->setString(rows[i].text);
+      stages[i].goldLeft = stages[i].goldStart = rows[i].gold;
+      stages[i].refreshGold();
     }
     callGoldGameFinish();
     settlement_->beginSettlement([this] { settlementFinish(); });
   });
+}
+
+std::vector<P006::TallyRow> P006::tallyRows(
+    float secondsLeft, const std::vector<std::unique_ptr<P006PropUIItem>>& counters) {
+  std::vector<TallyRow> rows;
+  const int s = std::min(static_cast<int>(std::ceil(secondsLeft)), kTimeFormatCap);
+  char text[32];
+  if (s < 0) {
+    std::snprintf(text, sizeof text, "0'0\"");
+  } else {
+    std::snprintf(text, sizeof text, "%d'%d\"", s / 60, s % 60);
+  }
+  rows.push_back({text, std::max(0, s) * kSecondGold});
+  for (int type : {P006Prop::kDia, P006Prop::kRed, P006Prop::kBag}) {
+    TallyRow row{c_ToNumber::to1Number(0), 0};
+    for (const auto& item : counters) {
+      if (item->getType() != type) continue;
+      row = {c_ToNumber::to1Number(item->getNumber()), item->getNumber() * item->getMultiple()};
+    }
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 void P006::updateWaitLastPropFinish(float) {
@@ -810,6 +816,7 @@ void P006::updateWaitLastPropFinish(float) {
 
 void P006::settlementFinish() {
   const int total = settlement_ ? settlement_->getTotal() : 0;
-  const Vec2 from = settlement_ ? settlement_->getWPtOfGold() : Vec2(sceneRect_.getMidX(), sceneRect_.getMidY());
+  const Vec2 from =
+      settlement_ ? settlement_->getWPtOfGold() : Vec2(sceneRect_.getMidX(), sceneRect_.getMidY());
   baseGameFinish(kGameDigging, total, from, nullptr);
 }

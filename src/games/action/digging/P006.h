@@ -75,7 +75,9 @@ class P006 : public PBase {
   virtual void setPropCloneLayer(QMLayer* layer) { propCloneLayer_ = layer; }
   virtual QMLayer* getUiLayer() const { return uiLayer_; }
   virtual void setUiLayer(QMLayer* layer) { uiLayer_ = layer; }
-  virtual const std::vector<std::unique_ptr<P006PropUIItem>>& getUIArray() const { return UIArray_; }
+  virtual const std::vector<std::unique_ptr<P006PropUIItem>>& getUIArray() const {
+    return UIArray_;
+  }
   virtual int getPropRef() const { return propRef_; }
   virtual void setPropRef(int n) { propRef_ = n; }
   virtual P006Prop* getTouchProp() const { return touchProp_; }
@@ -96,6 +98,14 @@ class P006 : public PBase {
   void updateGameTime(float dt);
   void updateVoiceTip(float dt);
   void updateWaitLastPropFinish(float dt);
+  // The tally's rows: the seconds left ("m'ss" and a double quote, 20 gold a second), then the
+  // gems of each kind found (count and gold), in the order diamond, ruby, bag.
+  struct TallyRow {
+    std::string text;
+    int gold = 0;
+  };
+  static std::vector<TallyRow> tallyRows(
+      float secondsLeft, const std::vector<std::unique_ptr<P006PropUIItem>>& counters);
   // Ends play: waits for the last dig and the last flying gem, then shows the tally.
   void gameFinish();
   void settlementFinish();
