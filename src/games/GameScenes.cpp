@@ -10,6 +10,7 @@
 // -- grooming (includes)
 // -- race (includes)
 // -- digging (includes)
+#include "games/action/digging/P006.h"
 // -- jumping (includes)
 // -- show (includes)
 
@@ -20,6 +21,7 @@ extern "C" void registerGameScenes() {
   // -- grooming
   // -- race
   // -- digging
+  static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
   // -- show
 }
