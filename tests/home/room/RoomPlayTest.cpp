@@ -22,13 +22,13 @@
 #include "engine/text/Label.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleRecommendGameBubble.h"
+#include "home/dressing/BtnScrollPostionTip.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "home/room/P009.h"
 #include "home/room/P009Bar.h"
 #include "home/room/P009Prop.h"
-#include "home/room/P009ScrollTip.h"
 #include "support/GameDriver.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
@@ -514,7 +514,7 @@ TEST_F(Room, TheLongPageScrollsByItsArrows) {
   ASSERT_TRUE(game.waitUntil([&] { return room->getSliderPage() == 5; }, 1, "page 5"));
   waitIdle(game, room, "page 5 in");
   QMScrollLayer* scroll = room->getSliders()[4]->getScroll();
-  p009::BtnScrollPostionTip* arrows = room->getScrollTip();
+  BtnScrollPostionTip* arrows = room->getScrollTip();
   ASSERT_EQ(arrows->scroll, scroll);
   EXPECT_FLOAT_EQ(scroll->getPositionX(), scroll->getMaxPosition())
       << "the page starts at its start";
