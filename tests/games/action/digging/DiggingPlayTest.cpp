@@ -23,6 +23,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
@@ -32,85 +33,17 @@
 namespace fe::test {
 namespace {
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
-Vec2 centre(Node* node) {
-  Rect box = node->getBoundingBox();
-  return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-      },
-      seconds, what);
-}
-
 int64_t wallet() {
   return MainGoldManager::getInstance()->readGoldNumber();
 }
 
 class Digging : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    GameManager::getInstance()->setPlayedGameArray({});
-    Loading::s_isLoading = false;
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  void SetUp() override { freshRun(); }
+  void TearDown() override { GameManager::getInstance()->setPlayedGameArray({}); }
 
   // Title, map, then the beach by a held tap on the digging building.
-  P006* enterFromMap(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    game.tap(centre(title->getStartButton()));
-    if (!waitShown(
-            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
-      return nullptr;
-    P032* map = shown<P032>();
-    game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 12, "the map ready");
-    P032Enter* dig = map->getEnter(kGameDigging);
-    if (!dig) return nullptr;
-    // Drag the village until the building stands well inside the screen (the first touch after
-    // the glide only springs the map back, so there is always one drag).
-    const Rect screen = map->getSceneRect();
-    game.drag({screen.getMidX() + 40, 300}, {screen.getMidX() - 40, 300}, 0.4);
-    game.stepSeconds(1.2);
-    for (int i = 0; i < 8; ++i) {
-      const Rect r = dig->getEnterWRect();
-      const float off = r.getMidX() - screen.getMidX();
-      if (std::fabs(off) < screen.size.width * 0.3f) break;
-      const float way = std::max(-500.0f, std::min(500.0f, -off));
-      game.drag({screen.getMidX() - way / 2, 300}, {screen.getMidX() + way / 2, 300}, 0.6);
-      game.stepSeconds(1.2);
-    }
-    const Rect r = dig->getEnterWRect();
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
-    if (!waitShown(
-            game, [] { return shown<P006>() != nullptr; }, 40, "the beach"))
-      return nullptr;
-    return shown<P006>();
-  }
+  static P006* enterFromMap(GameDriver& game) { return enterFromTitle<P006>(game, kGameDigging); }
 
   // Until the teaching mask waits for its tap.
   static bool maskReady(P006* beach) {
@@ -277,7 +210,7 @@ TEST_F(Digging, BackLeavesInMidPlay) {
   game.tap({200, 600});
   game.stepSeconds(1.0);
   ASSERT_NE(beach->getBackBtn(), nullptr);
-  game.tap(centre(beach->getBackBtn()));
+  game.tap(boxCentre(beach->getBackBtn()));
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "back to the map"));
 }
