@@ -8,6 +8,7 @@
 // -- washing (includes)
 // -- grooming (includes)
 // -- race (includes)
+#include "games/action/race/P005.h"
 // -- digging (includes)
 // -- jumping (includes)
 // -- show (includes)
@@ -17,6 +18,7 @@ extern "C" void registerGameScenes() {
   // -- washing
   // -- grooming
   // -- race
+  static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);
   // -- digging
   // -- jumping
   // -- show

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "app/core/GameUtil.h"
+#include "app/manager/GameManager.h"
+#include "app/rewards/MainGoldManager.h"
+#include "app/scene/Loading.h"
+#include "app/title/P031.h"
+#include "bridge/host/ActionIds.h"
+#include "bridge/host/ScriptedHost.h"
+#include "bridge/utils/QMUtilsBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "games/action/race/Collide.h"
+#include "games/action/race/P005.h"
+#include "games/action/race/PetNPC.h"
+#include "games/action/tally/Settlement.h"
+#include "home/map/P032.h"
+#include "home/map/P032Enter.h"
+#include "home/map/P032ScrollManager.h"
+#include "support/GameDriver.h"
+#include "widgets/skeleton/QMSkeletonData.h"
+#include "widgets/sprite/QMSprite.h"
+
+namespace fe::test {
+namespace {
+
+using fe::bridge::ScriptedHost;
+
+template <class T>
+T* shown() {
+  Scene* scene = Director::instance()->getRunningScene();
+  if (!scene) return nullptr;
+  for (Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+Vec2 centre(Node* node) {
+  Rect box = node->getBoundingBox();
+  return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
+}
+
+float worldX(Node* node) {
+  return node->getParent()->convertToWorldSpace(node->getPosition()).x;
+}
+
+// Real time for the preloader's workers while game time passes.
+bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
+               const char* what) {
+  return game.waitUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return done();
+      },
+      seconds, what);
+}
+
+// Where a child taps to jump: the open grass low in the middle, away from every button.
+const Vec2 kTapPoint(681, 300);
+
+class Race : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameUtil::setFristLoad(true);
+    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
+    P032ScrollManager::m_saveAnchor = {0, 0};
+    P032ScrollManager::m_saveScale = 1;
+    P032::firstReadyVoicePending = true;
+    P032::mapBuildCount = 0;
+    Loading::s_isLoading = false;
+    // No game played yet this run, so the map lets the race in rather than suggesting another.
+    GameManager::getInstance()->setPlayedGameArray({});
+    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+  }
+
+  // The map, once its opening chain has ended.
+  P032* toMap(GameDriver& game) {
+    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    Loading::gotoScene(kGameHomeMap, nullptr);
+    waitShown(
+        game, [] { return shown<P032>() != nullptr; }, 30, "the map");
+    P032* map = shown<P032>();
+    if (map) game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready");
+    return map;
+  }
+
+  // A held tap on the race's building, then the race once it has been built and shown.
+  P005* enterRace(GameDriver& game, P032* map) {
+    P032Enter* building = map->getEnter(kGameRace);
+    if (!building) return nullptr;
+    Rect r = building->getEnterWRect();
+    const Rect scene = map->getSceneRect();
+    if (r.getMidX() < scene.getMinX() + 60 || r.getMidX() > scene.getMaxX() - 60) {
+      map->getScrollManager()->rollToNode(building, {}, false);
+      game.stepSeconds(4, false);
+      r = building->getEnterWRect();
+    }
+    const Vec2 at(r.getMidX(), r.getMidY());
+    game.touchDown(0, at);
+    game.stepSeconds(0.15, false);
+    game.touchUp(0, at);
+    waitShown(
+        game, [] { return shown<P005>() != nullptr; }, 40, "the race");
+    return shown<P005>();
+  }
+
+  // Run-in and count-down: the race is on when the tap layer is there.
+  void waitForGo(GameDriver& game, P005* race) {
+    waitShown(
+        game, [race] { return race->getTapLayer() != nullptr; }, 20, "the start");
+  }
+
+  // The next obstacle of the player's lane that a jump should take: mud, barriers, and stars up
+  // in the air (low ones are caught running).
+  CollideBase* nextToJump(P005* race, const std::set<CollideBase*>& done) {
+    PetMain* dog = race->getMainPet();
+    const float dogX = worldX(dog);
+    for (Node* child : race->getObstacleLayers()[2]->getChildren()) {
+      auto* ob = dynamic_cast<CollideBase*>(child);
+      if (!ob || done.count(ob)) continue;
+      const bool wanted = ob->kind != CollideBase::kStar || ob->getPositionY() > 160;
+      // A jump rises clear of the box about 0.15 s after the tap, whatever the speed.
+      const float d = worldX(ob) - dogX;
+      if (wanted && d > 60 && d < 100 + 0.15f * dog->speed) return ob;
+    }
+    return nullptr;
+  }
+
+  bool onGround(PetMain* dog) {
+    const std::string a = dog->getPlayingAnimationName(0);
+    return a == "aniRun" || a == "aniSlow";
+  }
+
+  // Steps the race until the player's dog crosses the line, jumping each obstacle just in time.
+  void raceTimingTheJumps(GameDriver& game, P005* race) {
+    PetMain* dog = race->getMainPet();
+    std::set<CollideBase*> jumped;
+    game.tap(kTapPoint);  // the first tap, before anything is near: no teaching this race
+    for (int frame = 0; frame < 60 * 120 && !dog->finished; ++frame) {
+      CollideBase* ob = onGround(dog) ? nextToJump(race, jumped) : nullptr;
+      if (ob) {
+        jumped.insert(ob);
+        game.tap(kTapPoint);
+      } else {
+        game.step(1, false);
+      }
+      if (frame == 60 * 12) game.screenshot("race/racing");
+      ASSERT_FALSE(race->isTeaching()) << "one early tap disarms the teaching";
+    }
+  }
+
+  // The tally from the rows to the map; returns the total it paid.
+  int tallyToMap(GameDriver& game, P005* race, ScriptedHost* video) {
+    Settlement* s = race->getSettlementNode();
+    EXPECT_NE(s, nullptr);
+    if (!s) return 0;
+    waitShown(
+        game, [s] { return s->getLayer()->isVisible() && s->getLayer()->getScale() == 1; }, 6,
+        "the popup");
+    if (video) {
+      QMSprite* twice = s->getTotals()[1].doubleButton;
+      waitShown(
+          game, [s] { return s->getBackButton()->isVisible(); }, 12, "the offer");
+      game.screenshot("race/tally_offer");
+      const int before = s->getTotal();
+      game.tap(centre(twice));
+      game.stepSeconds(2, false);
+      video->deliver();  // the video ends with its reward
+      waitShown(
+          game, [s, before] { return s->getTotal() == 2 * before; }, 2, "the doubling");
+      waitShown(
+          game, [s] { return s->isFinishing(); }, 6, "the doubled total");
+    } else {
+      waitShown(
+          game, [s] { return s->isFinishing(); }, 12, "the count");
+      game.screenshot("race/tally");
+    }
+    const int total = s->getTotal();
+    waitShown(
+        game, [] { return shown<P032>() != nullptr; }, 40, "the map again");
+    return total;
+  }
+};
+
+// A child who jumps every obstacle in time: first place, a clean time, no hits; the popup counts
+// 600 + 600 + 0, a rewarded video doubles it, and the wallet gains exactly that.
+TEST_F(Race, TimedJumpsWinFromTheMapToTheMap) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  QMUtils::resetBridge();
+  ScriptedHost host;
+  host.setChannel("HUAWEI");
+  host.setAnswer(fe::bridge::action::kRewardVideoReady, "1");
+  host.setRewardVideosPay(true);
+  MainGoldManager::getInstance()->writeGoldNumber(100);
+
+  P032* map = toMap(game);
+  ASSERT_NE(map, nullptr);
+  P005* race = enterRace(game, map);
+  ASSERT_NE(race, nullptr);
+  PetMain* dog = race->getMainPet();
+  ASSERT_NE(dog, nullptr);
+  game.stepSeconds(1.5, false);
+  game.screenshot("race/run_in");
+  waitForGo(game, race);
+  EXPECT_FLOAT_EQ(dog->getPositionX(), 487);
+  game.clearRecords();
+
+  raceTimingTheJumps(game, race);
+  ASSERT_TRUE(dog->finished);
+  EXPECT_EQ(dog->hits, 0);
+  EXPECT_EQ(race->getRank(), 1) << "the rivals never catch a dog that jumps everything";
+  EXPECT_LE(race->getSeconds(), 70);
+  bool jumpSound = false;
+  for (const std::string& s : game.soundsPlayed())
+    jumpSound |= s.find("P005_jump") != std::string::npos;
+  EXPECT_TRUE(jumpSound);
+
+  const int total = tallyToMap(game, race, &host);
+  EXPECT_EQ(total, 2 * (600 + 600));
+  EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), 100 + total);
+  EXPECT_TRUE(game.missingAssets().empty()) << game.missingAssets().front();
+}
+
+// A child who taps only when the race freezes at the first obstacle: the teaching shows, the
+// tap lets the race go on, every later obstacle hits, and the dog still finishes; the hits cost
+// 50 each and the wallet gains exactly the total.
+TEST_F(Race, TappingOnlyAtTheFreezeStillFinishes) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  QMUtils::resetBridge();
+  ScriptedHost host;
+  host.setChannel("GOOGLE");
+  MainGoldManager::getInstance()->writeGoldNumber(0);
+  P032* map = toMap(game);
+  ASSERT_NE(map, nullptr);
+  P005* race = enterRace(game, map);
+  ASSERT_NE(race, nullptr);
+  PetMain* dog = race->getMainPet();
+  waitForGo(game, race);
+  game.clearRecords();
+
+  ASSERT_TRUE(game.waitUntil([race] { return race->isTeaching(); }, 20, "the freeze"));
+  game.stepSeconds(0.6);
+  game.screenshot("race/teaching");
+  const float trackX = dog->trackX;
+  const float rivalX = race->getRacers()[0]->getPositionX();
+  game.stepSeconds(1, false);
+  EXPECT_EQ(dog->trackX, trackX) << "the race stands still until the tap";
+  EXPECT_EQ(race->getRacers()[0]->getPositionX(), rivalX);
+  ASSERT_NE(race->getFinger(), nullptr);
+  bool taught = false;
+  for (const std::string& s : game.soundsPlayed())
+    taught |= s.find("P005_tech01") != std::string::npos;
+  EXPECT_TRUE(taught);
+
+  game.tap(kTapPoint);
+  EXPECT_FALSE(race->isTeaching());
+  EXPECT_FALSE(race->isFirstPlay());
+  EXPECT_EQ(dog->getPlayingAnimationName(0), "aniJump2") << "the same tap jumps";
+  game.stepSeconds(0.5, false);
+  EXPECT_GT(dog->trackX, trackX);
+
+  ASSERT_TRUE(game.waitUntil([dog] { return dog->finished; }, 160, "the line"));
+  EXPECT_FALSE(race->isTeaching()) << "the teaching shows once a race";
+  EXPECT_GE(dog->hits, 3);
+  const int hits = dog->hits;
+  const int seconds = race->getSeconds();
+  const int expected =
+      std::max(0, P005::rankGold(race->getRank()) + P005::timeGold(seconds) - 50 * hits);
+  Settlement* s = race->getSettlementNode();
+  ASSERT_TRUE(game.waitUntil([s] { return s->getLayer()->isVisible(); }, 5, "the rows"));
+  ASSERT_EQ(s->getStages().size(), 3u);
+  EXPECT_EQ(s->getStages()[2].rankNum->getString(), std::to_string(hits));
+  char time[32];
+  std::snprintf(time, sizeof time, "%02d:%02d", seconds / 60, seconds % 60);
+  EXPECT_EQ(s->getStages()[1].rankNum->getString(), time);
+  EXPECT_EQ(s->getStages()[2].goldStart, -50 * hits);
+
+  const int total = tallyToMap(game, race, nullptr);
+  EXPECT_EQ(total, expected);
+  EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), total);
+}
+
+// The back button in the middle of the race leads home, with no gold.
+TEST_F(Race, BackInMidRaceLeadsHome) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  MainGoldManager::getInstance()->writeGoldNumber(40);
+  P032* map = toMap(game);
+  ASSERT_NE(map, nullptr);
+  P005* race = enterRace(game, map);
+  ASSERT_NE(race, nullptr);
+  waitForGo(game, race);
+  game.tap(kTapPoint);
+  game.stepSeconds(5, false);
+  ASSERT_NE(race->getBackBtn(), nullptr);
+  ASSERT_TRUE(race->getBackBtn()->isVisible());
+  game.tap(centre(race->getBackBtn()));
+  waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map again");
+  EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), 40);
+}
+
+// The race at three screen shapes, a few seconds after the start.
+TEST_F(Race, Screenshots) {
+  struct Shape {
+    const char* name;
+    Size frame;
+  };
+  for (const Shape& shape :
+       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+    SCOPED_TRACE(shape.name);
+    SetUp();
+    GameOptions options;
+    options.frame = shape.frame;
+    GameDriver game(options);
+    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    Loading::gotoScene(kGameRace, nullptr);
+    ASSERT_TRUE(waitShown(
+        game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
+    P005* race = shown<P005>();
+    waitForGo(game, race);
+    game.tap(kTapPoint);
+    game.stepSeconds(4, false);
+    EXPECT_NE(game.screenshot(std::string("race/") + shape.name), "");
+  }
+}
+
+// Place and time in gold: 600, 400 and 200 by place; 600 up to 70 s, then 10 less a second
+// (truncated), and 100 from 120 s on.
+TEST(RaceGold, ByPlaceAndTime) {
+  struct Case {
+    int place, seconds, rank, time;
+  };
+  for (const Case& c : {Case{1, 70, 600, 600}, Case{2, 71, 400, 590}, Case{3, 119, 200, 110},
+                        Case{3, 120, 200, 100}, Case{2, 95, 400, 350}, Case{1, 500, 600, 100},
+                        Case{1, 0, 600, 600}}) {
+    EXPECT_EQ(P005::rankGold(c.place), c.rank) << c.place;
+    EXPECT_EQ(P005::timeGold(c.seconds), c.time) << c.seconds;
+  }
+}
+
+}  // namespace
+}  // namespace fe::test
