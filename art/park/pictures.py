@@ -13,7 +13,7 @@ TILE = 1024
 FEET = (433, 280, 126)
 TRACK_H = 520
 
-SKY = f"{ROOT}/park/sky.png"
+SKIES = [f"{ROOT}/park/sky{i}.png" for i in (1, 2)]
 TREES = [f"{ROOT}/park/trees{i}.png" for i in (1, 2)]
 BUSHES = [f"{ROOT}/park/bushes{i}.png" for i in (1, 2)]
 TRACK = [f"{ROOT}/park/track{i}.png" for i in (1, 2)]
@@ -25,7 +25,7 @@ BAR, BAR_FLAG = f"{ROOT}/bar/progress.png", f"{ROOT}/bar/flag.png"
 SIGN = f"{ROOT}/bar/sign.png"
 CLOCK = f"{ROOT}/bar/clock.png"
 
-SIZES = {SKY: (TILE, 768), TREES[0]: (TILE, 380), TREES[1]: (TILE, 380), BUSHES[0]: (TILE, 230),
+SIZES = {SKIES[0]: (TILE, 768), SKIES[1]: (TILE, 768), TREES[0]: (TILE, 380), TREES[1]: (TILE, 380), BUSHES[0]: (TILE, 230),
          BUSHES[1]: (TILE, 230), TRACK[0]: (TILE, TRACK_H), TRACK[1]: (TILE, TRACK_H),
          START: (90, 420), FINISH: (110, 420), POST_BACK: (60, 240), POST_FRONT: (150, 330),
          MIRE: (150, 56), SHADOW: (100, 34), BAR: (640, 56), BAR_FLAG: (60, 70), SIGN: (80, 92),
@@ -37,19 +37,20 @@ def size_of(path):
 
 
 def _lane_y(i):
-    """Centre of lane i's running strip, in the track picture's space (y down)."""
-    return TRACK_H - FEET[i] + 4
+    """Centre of lane i's running strip, in the track picture's space (y down). The strip runs
+    from 30 below the feet to 70 above them: what stands in a lane stands on its back half."""
+    return TRACK_H - FEET[i] - 20
 
 
-def sky():
-    w, h = SIZES[SKY]
+def sky(with_sun):
+    w, h = SIZES[SKIES[0]]
     grad = ('<linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9fdcff"/>'
             '<stop offset=".7" stop-color="#dff4ff"/><stop offset="1" stop-color="#f4fbff"/></linearGradient>')
     clouds = "".join(flat(fluff([(x - 70, y + 10), (x - 40, y - 20), (x + 20, y - 26), (x + 70, y), (x + 40, y + 18), (x - 40, y + 20)], 34, 0.42), "#ffffff")
-                     for x, y in ((150, 110), (520, 70), (850, 150)))
+                     for x, y in (((150, 110), (420, 60), (850, 150)) if with_sun else ((250, 80), (640, 150), (900, 60))))
     hills = (flat(f"M0 {h}V420Q160 330 330 400T700 380T{w} 410V{h}Z", "#bfe6b0")
              + flat(f"M0 {h}V470Q240 400 470 460T{w} 450V{h}Z", "#a8dc98"))
-    sun = f'<circle cx="900" cy="70" r="44" fill="#fff3b0"/><circle cx="900" cy="70" r="64" fill="#fff3b0" opacity=".35"/>'
+    sun = f'<circle cx="600" cy="70" r="44" fill="#fff3b0"/><circle cx="600" cy="70" r="64" fill="#fff3b0" opacity=".35"/>' if with_sun else ""
     return grad + f'<rect width="{w}" height="{h}" fill="url(#s)"/>' + sun + clouds + hills
 
 
@@ -66,8 +67,9 @@ def trees(variant):
     w, h = SIZES[TREES[0]]
     out = flat(f"M0 {h}V300Q260 270 520 300T{w} 296V{h}Z", "#9bd58a")
     greens = ["#7cc46e", "#8fd07a", "#69b563", "#9ad98a"]
-    spots = [(60, 0), (190, 1), (330, 0), (470, 0), (600, 1), (740, 0), (880, 1), (990, 0)] if variant == 1 else \
-        [(100, 1), (240, 0), (380, 0), (520, 1), (660, 0), (800, 0), (930, 1)]
+    # every crown stays inside the tile, so the tiles meet without a cut tree
+    spots = [(82, 0), (205, 1), (330, 0), (470, 0), (600, 1), (730, 0), (840, 1), (940, 0)] if variant == 1 else \
+        [(90, 1), (230, 0), (370, 0), (510, 1), (650, 0), (790, 0), (935, 1)]
     for i, (x, kind) in enumerate(spots):
         out += _tree(x, 318, 200 + 50 * ((i * 7 + variant) % 3), greens[(i + variant) % 4], kind)
     return out
@@ -78,8 +80,8 @@ def bushes(variant):
     fence = "".join(flat(rounded_box(x, 70, 14, 110, 5), "#fff4e2", "#d7b98f", 2) for x in range(8, w, 64))
     rails = flat(rounded_box(0, 96, w, 12, 5), "#fff4e2", "#d7b98f", 2) + flat(rounded_box(0, 140, w, 12, 5), "#fff4e2", "#d7b98f", 2)
     out = fence + rails
-    for i in range(9):
-        x = i * 120 + (40 if variant == 2 else 0)
+    for i in range(8):
+        x = 80 + i * 120 + (20 if variant == 2 else 0)
         out += flat(fluff([(x - 60, 200), (x - 50, 150), (x, 128), (x + 55, 150), (x + 64, 200)], 26, 0.45), ["#86cc74", "#78c069"][i % 2])
     flowers = [(60 + i * 97 + variant * 30, 176 + (i % 3) * 8) for i in range(10)]
     for j, (x, y) in enumerate(flowers):
@@ -95,14 +97,14 @@ def track(variant):
     out += flat(f"M0 0Q256 12 512 4T{w} 6V0Z", "#7fcf52")
     for i in range(3):
         y = _lane_y(i)
-        out += flat(rounded_box(-20, y - 34, w + 40, 68, 30), "#f3c98f")
-        out += flat(rounded_box(-20, y + 14, w + 40, 20, 10), "#e5b274")
-        out += stroke(f"M0 {y - 36}H{w}", "#ffffff", 5, opacity=0.85) + stroke(f"M0 {y + 36}H{w}", "#ffffff", 5, opacity=0.85)
+        out += flat(rounded_box(-20, y - 50, w + 40, 100, 30), "#f3c98f")
+        out += flat(rounded_box(-20, y + 28, w + 40, 22, 10), "#e5b274")
+        out += stroke(f"M0 {y - 52}H{w}", "#ffffff", 5, opacity=0.85) + stroke(f"M0 {y + 52}H{w}", "#ffffff", 5, opacity=0.85)
         out += dots([(x, y + (x * 7 % 20) - 10) for x in range(40 + variant * 30, w, 170)], 3, "#d9a564")
     # grass tufts and flowers on the strips between lanes
     for k in range(14):
         x = (k * 79 + variant * 41) % w
-        y = [(_lane_y(0) + _lane_y(1)) / 2, (_lane_y(1) + _lane_y(2)) / 2, _lane_y(2) + 72][k % 3]
+        y = [(_lane_y(0) + _lane_y(1)) / 2 + 8, (_lane_y(1) + _lane_y(2)) / 2 + 8, _lane_y(2) + 80][k % 3]
         out += stroke(f"M{x - 8} {y}l4 -12M{x} {y}v-14M{x + 8} {y}l-4 -12", "#5fb244", 3)
         if k % 2 == variant - 1:
             c = palette.BRIGHT[(k + variant) % len(palette.BRIGHT)]
@@ -176,7 +178,7 @@ def clock():
             + dots([(140, h / 2 - 9), (140, h / 2 + 9)], 4, "#ffffff"))
 
 
-PICTURES = [(SKY, sky), (TREES[0], lambda: trees(1)), (TREES[1], lambda: trees(2)),
+PICTURES = [(SKIES[0], lambda: sky(True)), (SKIES[1], lambda: sky(False)), (TREES[0], lambda: trees(1)), (TREES[1], lambda: trees(2)),
             (BUSHES[0], lambda: bushes(1)), (BUSHES[1], lambda: bushes(2)),
             (TRACK[0], lambda: track(1)), (TRACK[1], lambda: track(2)),
             (START, lambda: line(False)), (FINISH, lambda: line(True)),

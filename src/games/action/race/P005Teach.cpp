@@ -33,24 +33,26 @@ void P005::firstPlayTeach(CollideBase* obstacle) {
   teachObstacle = obstacle;
   if (obstacle) obstacle->pause();
 
-  const fe::Size win = getWinSize();
-  fe::Node* stencil = fe::Node::create();
-  teachOverlay = fe::ClippingNode::create(stencil);
-  teachOverlay->setInverted(true);
-  teachOverlay->setAlphaThreshold(0.5f);
-  teachOverlay->addChild(fe::LayerColor::create(fe::Color4B(0, 0, 0, 204), win.width, win.height));
-  addChild(teachOverlay, kOverlayZ);
-  teachHoles.clear();
+  // The holes go into the stencil before the alpha test is set, which reaches only the stencil's
+  // children at that moment. The overlay stands at the scene's origin, so scene space is its own.
   const Vec2 obstacleAt = obstacle ? VHNode::world_pos(obstacle) : VHNode::world_pos(mainPet);
+  fe::Node* stencil = fe::Node::create();
+  teachHoles.clear();
   for (const Vec2& world : {VHNode::world_pos(mainPet) + kDogHoleOffset, obstacleAt}) {
     QMSprite* hole = QMSprite::create("game/common/teachMask.png");
     if (!hole) continue;
-    hole->setPosition(teachOverlay->convertToNodeSpace(world));
+    hole->setPosition(convertToNodeSpace(world));
     hole->setScale(kHoleScale);
     hole->runAction(fe::ScaleTo::create(0.3f, 1.0f));
     stencil->addChild(hole);
     teachHoles.push_back(hole);
   }
+  const fe::Size win = getWinSize();
+  teachOverlay = fe::ClippingNode::create(stencil);
+  teachOverlay->setInverted(true);
+  teachOverlay->setAlphaThreshold(0.5f);
+  teachOverlay->addChild(fe::LayerColor::create(fe::Color4B(0, 0, 0, 204), win.width, win.height));
+  addChild(teachOverlay, kOverlayZ);
   createTipFinger();
   if (finger) finger->setPosition(convertToNodeSpace(obstacleAt + kFingerOffset));
   tapHook = [this] { teachResume(); };

@@ -170,6 +170,7 @@ class Race : public ::testing::Test {
       QMSprite* twice = s->getTotals()[1].doubleButton;
       waitShown(
           game, [s] { return s->getBackButton()->isVisible(); }, 12, "the offer");
+      game.stepSeconds(0.3);
       game.screenshot("race/tally_offer");
       const int before = s->getTotal();
       game.tap(centre(twice));
