@@ -177,9 +177,10 @@ void P005::placeSigns() {
 }
 
 void P005::addStarShadow(CollideBase* star, const Vec2& at) {
+  // In the star's own (scaled) space: the offsets put the shadow on the lane's ground.
   if (QMSprite* shadow = QMSprite::create("game/P005_gamerun/shadow.png")) {
-    shadow->setScale(0.6f / star->getScaleX());
-    shadow->setPosition(at / star->getScaleX());
+    shadow->setScale(0.6f);
+    shadow->setPosition(at);
     star->addChild(shadow, -1);
   }
 }

@@ -67,6 +67,7 @@ class P005 : public PBase {
   fe::Node* getContainer() const { return container; }
   std::vector<fe::Node*>& getObstacleLayers() { return obstacleLayers; }
   QMSkeletonAnimation* getFinger() const { return finger; }
+  fe::Node* getTeachObstacle() const { return teachObstacle; }
   // Gold rules, for any rank and time.
   static int rankGold(int rank);
   static int timeGold(int seconds);
