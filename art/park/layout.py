@@ -31,6 +31,7 @@ QUARTER = TRACK_LENGTH / 4
 FIRST_MARKER = 1100
 BARRIER_Y = 15
 HIGH_STAR_Y, LOW_STAR_Y = 230, 120
+DASH_END = (2700, 4000)  # where a dash that starts at a star ends, from the star
 FINAL_STARS = [(5200, HIGH_STAR_Y), (2300, LOW_STAR_Y)]  # (before the line, y)
 
 
@@ -57,23 +58,28 @@ def depth(name, tiles, y, reach):
 
 
 def markers(group, variant):
-    """One group's markers; the same group and variant always give the same course."""
+    """One group's markers; the same group and variant always give the same course. A star's
+    dash carries the dog about 3000 points on from where it lands, so no puddle or barrier waits
+    where a dash ends (too late for any jump), and a star's dash ends inside its own group."""
     rng = random.Random(group * 10 + variant)
     start = FIRST_MARKER if group == 1 else (group - 1) * QUARTER + 300
     end = group * QUARTER - 300 if group < 4 else TRACK_LENGTH - FINAL_STARS[0][0] - 700
     out = sf.Node(f"ob_pos_1_{group:02d}_{variant:02d}", 0, 0, anchor=(0, 0))
+    stars = []
     x, n = start, 0
     while x < end:
         n += 1
-        if n == 1:
+        kind = rng.choice(["int", "ban"]) if n == 1 else rng.choices(["int", "ban", "dash"], [4, 4, 2])[0]
+        if kind == "dash" and x + DASH_END[1] >= end:
             kind = rng.choice(["int", "ban"])
-        else:
-            kind = rng.choices(["int", "ban", "dash"], [4, 4, 2])[0]
+        if kind != "dash" and any(s + DASH_END[0] <= x <= s + DASH_END[1] for s in stars):
+            kind = "dash" if x + DASH_END[1] < end else None
         if kind == "int":
             out.add(sf.Node(f"int_{n:02d}", x, 0, anchor=(0, 0)))
         elif kind == "ban":
             out.add(sf.Node(f"ban_{n:02d}", x, BARRIER_Y, anchor=(0, 0)))
-        else:
+        elif kind == "dash":
+            stars.append(x)
             y = HIGH_STAR_Y if rng.random() < 0.7 else LOW_STAR_Y
             out.add(sf.Node(f"dash_{n:02d}", x, y, anchor=(0, 0)), sf.Node(f"dashSd_{n:02d}", x, 0, anchor=(0, 0)))
         x += rng.randint(820, 1150)

@@ -192,8 +192,8 @@ class Race : public ::testing::Test {
   }
 };
 
-// A child who jumps every obstacle in time: first place and a clean time; the popup counts
-// 600 + 600 less any hit, a rewarded video doubles it, and the wallet gains exactly that.
+// A child who jumps every obstacle in time: first place, a clean time and no hits; the popup
+// counts 600 + 600, a rewarded video doubles it, and the wallet gains exactly that.
 TEST_F(Race, TimedJumpsWinFromTheMapToTheMap) {
   GameDriver game;
   ASSERT_TRUE(game.isRunning());
@@ -218,8 +218,7 @@ TEST_F(Race, TimedJumpsWinFromTheMapToTheMap) {
 
   raceTimingTheJumps(game, race);
   ASSERT_TRUE(dog->finished);
-  // A dash may end with a puddle or barrier already under the dog, too late for any jump.
-  EXPECT_LE(dog->hits, 1);
+  EXPECT_EQ(dog->hits, 0) << "the park leaves nothing where a dash ends";
   EXPECT_EQ(race->getRank(), 1) << "the rivals never catch a dog that jumps in time";
   EXPECT_LE(race->getSeconds(), 70);
   const int earned = 600 + 600 - 50 * dog->hits;
