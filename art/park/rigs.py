@@ -8,7 +8,7 @@ running, slowed or dashing dog keeps it between 84 and 98; "aniJump2" lifts it a
 import os
 
 from kit import atlas, render
-from kit.shapes import part, circle_path, ellipse_path, rounded_box, gloss, stroke, star, fluff, dots, polygon
+from kit.shapes import part, circle_path, ellipse_path, rounded_box, gloss, stroke, star, fluff, dots, polygon, shadow
 from kit.skeleton import Skeleton
 from dogs.breeds import breed
 
@@ -19,6 +19,11 @@ BODY_Y = 86
 
 def _img(markup, box):
     return render.render(markup, box)
+
+
+def _ground_shadow(w, h):
+    """A soft shadow on the ground; it stays there when its owner leaps."""
+    return _img(shadow(0, 0, w / 2 - 6, h / 2 - 3, 0.22), (-w / 2, -h / 2, w, h))
 
 
 # --- The dog ---
@@ -111,12 +116,16 @@ def dog(out):
         b = breed(n)
         for name, (fn, box) in PARTS.items():
             images[f"dog{n:02d}_{name}"] = _img(fn(b), box)
+    images["shadow"] = _ground_shadow(110, 26)
     folder = os.path.join(out, DOG_DIR)
     os.makedirs(folder, exist_ok=True)
     atlas.write(images, os.path.join(folder, "c_dog.atlas"), "c_dog.png")
     sk = Skeleton(140, 130)
     for name, parent, x, y in BONES:
         sk.bone(name, parent, x, y)
+    sk.slot("shadow", "root", "shadow")
+    for n in range(1, 7):
+        sk.region(f"dog{n:02d}", "shadow", "shadow", 0, 2, 110, 26)
     for slot, bone, name, (cx, cy) in SLOTS:
         sk.slot(slot, bone, slot)
         box = PARTS[name][1]
@@ -230,7 +239,7 @@ def ban(out):
     bar = part(rounded_box(-46, -12, 92, 24, 8), "#ff5a5a", None, None,
                "".join(f'<path d="M{x} -12h14l-10 24h-14Z" fill="#fff"/>' for x in (-34, -6, 22)) + gloss(-14, -6, 22, 3, 0.45), width=4, off=(0, -4))
     leg = part(rounded_box(-5, -48, 10, 48, 5), "#c98757", None, None, width=3) + part(rounded_box(-16, -6, 32, 10, 5), "#a96a42", None, None, width=3)
-    images = {"bar": _img(bar, (-50, -16, 100, 32)), "leg": _img(leg, (-18, -50, 36, 58))}
+    images = {"bar": _img(bar, (-50, -16, 100, 32)), "leg": _img(leg, (-18, -50, 36, 58)), "shadow": _ground_shadow(120, 24)}
     folder = os.path.join(out, RIG_DIR)
     atlas.write(images, os.path.join(folder, "ban.atlas"), "ban.png")
     sk = Skeleton(100, 80)
@@ -238,12 +247,14 @@ def ban(out):
     sk.bone("leg_l", "root", -30, 0)
     sk.bone("leg_r", "root", 36, 0)
     sk.bone("bar", "root", 4, 52)
+    sk.slot("shadow", "root", "shadow")
     sk.slot("leg_l", "leg_l", "leg")
     sk.slot("leg_r", "leg_r", "leg")
     sk.slot("bar", "bar", "bar")
     for s in ("leg_l", "leg_r"):
         sk.region("default", s, "leg", 0, 21, 36, 58)
     sk.region("default", "bar", "bar", 0, 0, 100, 32)
+    sk.region("default", "shadow", "shadow", 4, 0, 120, 24)
     a = sk.animation("aniIdle")
     a.rotate("bar", [(0, -2), (0.6, 2), (1.2, -2)])
     a = sk.animation("aniBroke")
@@ -251,6 +262,7 @@ def ban(out):
     a.rotate("bar", [(0, 0), (0.6, -120)])
     a.rotate("leg_l", [(0, 0), (0.3, 70, "in"), (0.6, 90)])
     a.rotate("leg_r", [(0, 0), (0.3, -70, "in"), (0.6, -90)])
+    a.slots["shadow"] = {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.4, "color": "ffffff00"}]}
     a.slots["bar"] = {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.35, "color": "ffffffff"}, {"time": 0.6, "color": "ffffff00"}]}
     for s in ("leg_l", "leg_r"):
         a.slots[s] = {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.35, "color": "ffffffff"}, {"time": 0.6, "color": "ffffff00"}]}

@@ -346,6 +346,102 @@ TEST_F(Race, Screenshots) {
   }
 }
 
+// The dogs' rules, on a race held still after the start: the rubber band's odds, a barrier's
+// second without jumps, the voice for a second hit within 5 s (and none for a third), a star
+// caught in the air that dashes only on landing and makes the dog immune, and the finish count
+// that the rivals still raise after the player's win.
+TEST_F(Race, DogsKeepTheirRules) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  Loading::gotoScene(kGameRace, nullptr);
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
+  P005* race = shown<P005>();
+  waitForGo(game, race);
+  game.tap(kTapPoint);                     // no teaching in this race
+  race->unschedule(&P005::surfingUpdate);  // the track stands still: nothing comes near
+  PetMain* dog = race->getMainPet();
+  PetNPC* rival = race->getRacers()[0];
+
+  struct Band {
+    int table;
+    float gap, lo, hi;
+    int chance;
+  };
+  for (const Band& b : {Band{0, -400, 1.2f, 1.3f, 100}, Band{1, -300, 1.2f, 1.3f, 93},
+                        Band{0, -100, 1.05f, 1.17f, 92}, Band{1, 0, 0.95f, 1.05f, 85},
+                        Band{0, 400, 1.05f, 1.2f, 85}, Band{1, 799, 1.0f, 1.15f, 77},
+                        Band{0, 800, 0.8f, 0.9f, 75}, Band{1, 2000, 0.65f, 0.75f, 70}}) {
+    rival->setSpeedRatioType(b.table);
+    for (int i = 0; i < 20; ++i) {
+      const float ratio = rival->speedRatio(b.gap);
+      EXPECT_GE(ratio, b.lo) << b.gap;
+      EXPECT_LE(ratio, b.hi) << b.gap;
+    }
+    EXPECT_EQ(rival->jumpChance, b.chance) << b.gap;
+  }
+
+  auto voices = [&game] {
+    int n = 0;
+    for (const std::string& s : game.soundsPlayed())
+      n += s.find("P005_instr0") != std::string::npos;
+    return n;
+  };
+  ASSERT_TRUE(
+      game.waitUntil([dog] { return dog->getPlayingAnimationName(0) == "aniRun"; }, 3, "landed"));
+  game.clearRecords();
+  dog->stop();
+  EXPECT_EQ(dog->speed, 0);
+  game.stepSeconds(0.9, false);
+  EXPECT_EQ(dog->jump(), 0) << "a stopped dog cannot jump";
+  game.stepSeconds(0.2, false);
+  EXPECT_GT(dog->jump(), 0);
+  EXPECT_EQ(dog->speed, 600);
+  dog->decelerate();
+  EXPECT_EQ(voices(), 1) << "the second hit within 5 s";
+  game.stepSeconds(1, false);
+  dog->stop();
+  EXPECT_EQ(dog->hits, 3);
+  EXPECT_EQ(voices(), 1) << "the third says nothing";
+
+  ASSERT_TRUE(game.waitUntil([dog] { return dog->getPlayingAnimationName(0) == "aniRun"; }, 3,
+                             "running again"));
+  const float air = dog->jump();
+  ASSERT_GT(air, 0.6f);
+  game.stepSeconds(0.2, false);
+  dog->accelerate();
+  EXPECT_TRUE(dog->boosted);
+  EXPECT_EQ(dog->getPlayingAnimationName(0), "aniJump2") << "the dash waits for the landing";
+  game.stepSeconds(air - 0.2 + 0.05, false);
+  EXPECT_EQ(dog->getPlayingAnimationName(0), "aniDash");
+  EXPECT_EQ(dog->speed, 1000);
+  CollideBase* mud = CollideBase::create("int_01", dog);
+  CollideBase* barrier = CollideBase::create("ban_01", dog);
+  ASSERT_TRUE(mud && barrier);
+  EXPECT_EQ(CollideBase::create("dashSd_01", dog), nullptr);
+  race->getObstacleLayers()[2]->addChild(mud);
+  race->getObstacleLayers()[2]->addChild(barrier);
+  mud->collide();
+  barrier->collide();
+  EXPECT_EQ(dog->hits, 3) << "a dashing dog runs through";
+  EXPECT_EQ(dog->getPlayingAnimationName(0), "aniDash");
+  game.stepSeconds(3.1, false);  // three seconds from the landing
+  EXPECT_FALSE(dog->boosted);
+  EXPECT_EQ(dog->getPlayingAnimationName(0), "aniRun");
+
+  // Over the line first; a rival's crossing counts but changes the place no more.
+  dog->trackX = PetNPC::kTrackLength - 1;
+  dog->changePosition(dog, 1.0f / 60);
+  EXPECT_TRUE(dog->finished);
+  EXPECT_EQ(race->getRank(), 1);
+  EXPECT_EQ(race->finishCount, 2);
+  rival->trackX = PetNPC::kTrackLength - 1;
+  rival->changePosition(dog, 1.0f / 60);
+  EXPECT_EQ(race->finishCount, 3);
+  EXPECT_EQ(race->getRank(), 1);
+}
+
 // Place and time in gold: 600, 400 and 200 by place; 600 up to 70 s, then 10 less a second
 // (truncated), and 100 from 120 s on.
 TEST(RaceGold, ByPlaceAndTime) {
