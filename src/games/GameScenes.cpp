@@ -9,6 +9,7 @@
 // -- washing (includes)
 // -- grooming (includes)
 // -- race (includes)
+#include "games/action/race/P005.h"
 // -- digging (includes)
 #include "games/action/digging/P006.h"
 // -- jumping (includes)
@@ -20,6 +21,7 @@ extern "C" void registerGameScenes() {
   // -- washing
   // -- grooming
   // -- race
+  static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);
   // -- digging
   static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
