@@ -7,6 +7,7 @@
 // -- feeding (includes)
 #include "games/care/feeding/P001.h"
 // -- washing (includes)
+#include "games/care/washing/P002.h"
 // -- grooming (includes)
 // -- race (includes)
 #include "games/action/race/P005.h"
@@ -19,6 +20,7 @@ extern "C" void registerGameScenes() {
   // -- feeding
   static PLoader feeding(kGameFeeding, &P001::createSceneNode, &P001::asyncLoadSceneResource);
   // -- washing
+  static PLoader washing(kGameWashing, &P002::createSceneNode, &P002::asyncLoadSceneResource);
   // -- grooming
   // -- race
   static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/core/GameUtil.h"
+#include "app/rewards/MainGoldManager.h"
+#include "app/scene/Loading.h"
+#include "app/title/P031.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "games/care/washing/P002.h"
+#include "home/dog/Role.h"
+#include "home/map/P032.h"
+#include "home/map/P032Enter.h"
+#include "home/map/P032ScrollManager.h"
+#include "support/GameDriver.h"
+#include "widgets/layer/QMLayer.h"
+#include "widgets/scroll/QMScrollItem.h"
+#include "widgets/scroll/QMScrollLayer.h"
+#include "widgets/skeleton/QMSkeletonData.h"
+#include "widgets/sprite/QMSprite.h"
+
+namespace fe::test {
+namespace {
+
+template <class T>
+T* shown() {
+  Scene* scene = Director::instance()->getRunningScene();
+  if (!scene) return nullptr;
+  for (Node* child : scene->getChildren()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+Vec2 world(Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
+Vec2 grip(Node* tool) { return world(tool->getChildByName("adsorbent")); }
+
+// Real time for the preloader's workers while game time passes.
+bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
+               const char* what) {
+  return game.waitUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return done();
+      },
+      seconds, what);
+}
+
+struct Shape {
+  const char* name;
+  Size frame;
+};
+const Shape kShapes[] = {{"16x9", {1363, 768}}, {"4x3", {1024, 768}}, {"2x1", {1536, 768}}};
+
+class Washing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameUtil::setFristLoad(true);
+    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
+    P032ScrollManager::m_saveAnchor = {0, 0};
+    P032ScrollManager::m_saveScale = 1;
+    P032::firstReadyVoicePending = true;
+    P032::mapBuildCount = 0;
+    Loading::s_isLoading = false;
+    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+  }
+
+  // From the title to the map, and a tap on the bathroom's building.
+  P002* enterFromMap(GameDriver& game) {
+    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    Loading::gotoScene(kGameHomeMap, nullptr);
+    if (!waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map")) return nullptr;
+    P032* map = shown<P032>();
+    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready"))
+      return nullptr;
+    P032Enter* bath = map->getEnter(kGameWashing);
+    if (!bath) return nullptr;
+    map->getScrollManager()->rollToNode(bath, {}, false);
+    game.stepSeconds(4);
+    const Rect r = bath->getEnterWRect();
+    const Vec2 at(r.getMidX(), r.getMidY());
+    game.touchDown(0, at);
+    game.stepSeconds(0.15);
+    game.touchUp(0, at);
+    if (!waitShown(game, [] { return shown<P002>() != nullptr; }, 40, "the washing game"))
+      return nullptr;
+    return shown<P002>();
+  }
+
+  // A finger that is down goes to `to` in a few moves.
+  void moveTo(GameDriver& game, Vec2& finger, Vec2 to, int moves = 4) {
+    const Vec2 from = finger;
+    for (int i = 1; i <= moves; ++i) {
+      finger = from + (to - from) * (static_cast<float>(i) / moves);
+      game.touchMove(0, finger);
+      game.step(1, false);
+    }
+  }
+
+  // Drags the dog up by 150: into the tub or out of it.
+  void liftDog(GameDriver& game, P002* w) {
+    Vec2 finger = w->dog->getBoneWorldPosition("st");
+    game.touchDown(0, finger);
+    game.step(2, false);
+    moveTo(game, finger, finger + Vec2(0, 150), 6);
+    game.touchUp(0, finger);
+    game.step(3, false);
+  }
+
+  // Rubs the tool's area over every dot of `foam` until `done(dot)` holds for each.
+  void rubDots(GameDriver& game, Node* tool, Vec2 areaCentre, Node* foam,
+               const std::function<bool(Node*)>& done) {
+    Vec2 finger = grip(tool);
+    game.touchDown(0, finger);
+    game.step(8, false);
+    for (Node* dot : foam->getChildren()) {
+      for (int tries = 0; tries < 6 && !done(dot); ++tries) {
+        const Vec2 area = tool->convertToWorldSpace(areaCentre);
+        moveTo(game, finger, finger + (world(dot) - area), 3);
+        game.step(2, false);
+      }
+    }
+    game.touchUp(0, finger);
+    game.step(3, false);
+  }
+
+  // Pulls item `n` of a box's scroller out to the left; the finger stays down.
+  Vec2 pullOut(GameDriver& game, QMScrollLayer* scroller, int n) {
+    Node* icon = scroller->getItem(n - 1)->getContentNode()->getChildByName("ico");
+    Vec2 finger = world(icon);
+    game.touchDown(0, finger);
+    game.step(2, false);
+    moveTo(game, finger, finger + Vec2(-80, 0), 6);
+    return finger;
+  }
+
+  void playThrough(const Shape& shape);
+};
+
+void Washing::playThrough(const Shape& shape) {
+  GameOptions options;
+  options.frame = shape.frame;
+  GameDriver game(options);
+  ASSERT_TRUE(game.isRunning());
+  const int64_t goldBefore = MainGoldManager::getInstance()->readGoldNumber();
+  P002* w = enterFromMap(game);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->dog, nullptr);
+  const std::string shots = std::string("washing/") + shape.name + "_";
+
+  // 1: ten fleas, the counter from 10 down to 0.
+  ASSERT_TRUE(game.waitUntil([&] { return w->hitCountLabel && w->popupLayer->getScale() == 1; },
+                             20, "the flea window"));
+  EXPECT_EQ(w->hitCountLabel->getString(), "10");
+  game.screenshot(shots + "1_fleas");
+  int taps = 0;
+  ASSERT_TRUE(game.waitUntil(
+      [&] {
+        if (w->currentStep != 1) return true;
+        for (Node* n : w->fleaClip->getChildren()) {
+          auto* flea = dynamic_cast<QMSkeletonAnimation*>(n);
+          if (!flea || !flea->isEnabled() || flea->getUserTag() != 0 || flea->getScale() < 1) continue;
+          game.tap(world(flea));
+          if (++taps == 1) {
+            EXPECT_EQ(w->hitCountLabel->getString(), "9");
+          }
+          return w->currentStep != 1;
+        }
+        return false;
+      },
+      60, "ten fleas caught"));
+  EXPECT_GE(taps, 10);
+
+  // 2: the shower held over the dog for 3.2 s.
+  ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 2 && w->shower->isEnabled(); }, 10,
+                             "the shower"));
+  game.screenshot(shots + "2_shower");
+  {
+    Vec2 finger = grip(w->shower);
+    game.touchDown(0, finger);
+    game.step(8, false);
+    const Vec2 over = w->dog->getParent()->convertToWorldSpace(w->dog->getPosition()) + Vec2(40, 540);
+    moveTo(game, finger, finger + (over - world(w->shower)), 6);
+    game.stepSeconds(1);
+    EXPECT_TRUE(w->eyesClosed);
+    EXPECT_GT(w->wetness[7], 0);
+    game.screenshot(shots + "2_shower_wet");
+    ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 3; }, 8, "the coat wet"));
+    game.touchUp(0, finger);
+  }
+
+  // 3: gel 2 poured on the ball, then a tap on the ball.
+  ASSERT_TRUE(game.waitUntil([&] { return !w->gelScroll->isScrollPaused(); }, 10, "the gel box"));
+  game.step(10);
+  game.screenshot(shots + "3_gel");
+  {
+    Vec2 finger = pullOut(game, w->gelScroll, 2);
+    moveTo(game, finger, world(w->bathBall), 8);
+    game.touchUp(0, finger);
+    ASSERT_TRUE(game.waitUntil([&] { return w->isNextEnabled() && w->bathBall->isEnabled(); }, 6,
+                               "the gel poured"));
+    EXPECT_EQ(w->currentGel, 2);
+    EXPECT_NE(w->bathBall->getChildByName("par"), nullptr) << "the ball foams in the gel's colour";
+    game.screenshot(shots + "3_gel_poured");
+    game.tap(grip(w->bathBall));
+  }
+
+  // 4: every foam dot rubbed on.
+  ASSERT_TRUE(game.waitUntil(
+      [&] { return w->currentStep == 4 && w->bathBall->getPosition() == Vec2(1000, 300); }, 10,
+      "the ball ready"));
+  game.step(30);
+  game.screenshot(shots + "4_ball");
+  const auto shownDot = [](Node* dot) { return dot->getTag() != 0; };
+  rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamHead, shownDot);
+  if (w->currentStep == 4) rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamBody, shownDot);
+  game.screenshot(shots + "4_foam");
+
+  // 5: thirteen bubbles popped once they have arrived.
+  ASSERT_TRUE(game.waitUntil(
+      [&] {
+        if (w->currentStep != 5 || w->bubbles.size() != 13) return false;
+        for (QMSprite* b : w->bubbles)
+          if (!b->isEnabled()) return false;
+        return true;
+      },
+      12, "the bubbles up"));
+  game.screenshot(shots + "5_bubbles");
+  for (QMSprite* b : w->bubbles) game.tap(world(b));
+  EXPECT_EQ(w->bubblesPopped, 13);
+
+  // 6: into the tub and the head brushed clean.
+  ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 6; }, 2, "the tub step"));
+  game.step(20);
+  game.screenshot(shots + "6_tub");
+  liftDog(game, w);
+  ASSERT_TRUE(game.waitUntil([&] { return w->brush->isEnabled(); }, 8, "the brush"));
+  game.step(30);
+  game.screenshot(shots + "6_brush");
+  rubDots(game, w->brush, Vec2(38, 99), w->foamHead, [](Node* dot) { return dot->getTag() != 1; });
+
+  // 7: out of the tub and dried.
+  ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 7; }, 4, "the blower step"));
+  liftDog(game, w);
+  ASSERT_TRUE(game.waitUntil([&] { return w->drier->isEnabled(); }, 10, "the blower"));
+  game.screenshot(shots + "7_blower");
+  {
+    Vec2 finger = grip(w->drier);
+    game.touchDown(0, finger);
+    game.step(8, false);
+    const Vec2 at = w->dog->getParent()->convertToWorldSpace(w->dog->getPosition()) + Vec2(250, 80);
+    moveTo(game, finger, finger + (at - world(w->drier)), 6);
+    game.stepSeconds(1);
+    game.screenshot(shots + "7_drying");
+    ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 8; }, 8, "the coat dry"));
+    game.touchUp(0, finger);
+  }
+
+  // 8: perfume 3 held over each spot until all three hold it.
+  ASSERT_TRUE(game.waitUntil([&] { return !w->perfumeScroll->isScrollPaused(); }, 10,
+                             "the perfume box"));
+  game.step(10);
+  game.screenshot(shots + "8_perfume");
+  {
+    Vec2 finger = pullOut(game, w->perfumeScroll, 3);
+    game.step(4, false);
+    for (int t = 0; t < 3; ++t) {
+      for (int tries = 0; tries < 4 && w->targetPerfume[t] != 3; ++tries) {
+        auto* carrier = dynamic_cast<Node*>(w->heldPerfume->getUserRef());
+        ASSERT_NE(carrier, nullptr);
+        auto* ska = carrier->getChildByName<QMSkeletonAnimation>("ska");
+        const Vec2 nozzle = ska->getBoneWorldPosition("guadian");
+        QMLayer* area = w->targetAreas[t];
+        const Size half = area->getContentSize() * 0.5f;
+        const Vec2 spot = area->convertToWorldSpace(Vec2(half.width, half.height));
+        moveTo(game, finger, finger + (spot - nozzle), 4);
+        game.waitUntil([&] { return w->targetPerfume[t] == 3; }, 4, "a spot scented");
+      }
+      if (t == 0) game.screenshot(shots + "8_spray");
+    }
+    game.touchUp(0, finger);
+  }
+  EXPECT_TRUE(w->finished);
+  ASSERT_TRUE(game.waitUntil([&] { return w->isFinished(); }, 3, "the finish"));
+  game.stepSeconds(3);
+  game.screenshot(shots + "9_finished");
+  EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), goldBefore) << "washing pays no gold";
+  EXPECT_TRUE(game.missingAssets().empty()) << game.missingAssets().front();
+}
+
+TEST_F(Washing, EightStepsByTouchesAtThreeShapes) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    SetUp();
+    playThrough(shape);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Back in the middle of the shower leads home to the map.
+TEST_F(Washing, BackMidPlayLeadsToTheMap) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  P002* w = enterFromMap(game);
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(game.waitUntil([&] { return w->hitCountLabel != nullptr; }, 20, "the flea window"));
+  ASSERT_NE(w->getBackBtn(), nullptr);
+  const Rect r = w->getBackBtn()->getBoundingBox();
+  game.tap(w->getBackBtn()->getParent()->convertToWorldSpace(Vec2(r.getMidX(), r.getMidY())));
+  EXPECT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
+  EXPECT_EQ(shown<P002>(), nullptr);
+}
+
+}  // namespace
+}  // namespace fe::test
