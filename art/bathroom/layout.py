@@ -33,7 +33,7 @@ SCROLL_POS, SCROLL_SIZE = (-65, -173), (130, 408)
 ITEM, ITEM_STEP = 112, 130
 BAR_PARK = (3000, 350)
 
-SHOWER_START, SHOWER_REST = (1490, 1165), (1060, 660)
+SHOWER_START, SHOWER_REST = (1490, 1165), (1020, 650)
 BALL_START, BALL_REST = (1700, 430), (820, 430)
 BRUSH_START, BRUSH_REST = (1700, 430), (1060, 430)
 DRIER_START, DRIER_REST = (1700, 430), (1080, 440)
@@ -130,7 +130,7 @@ def props():
                                            for i in range(10)])
     tub = sf.Node("bathtub_layer", *TUB_START).add(back, front)
     sw, sh = P.size_of(P.SHOWER)
-    shower = tool("water", P.SHOWER, SHOWER_START, [sf.Node("adsorbent", 165, 130), sf.Node("particle_nd", 70, 12),
+    shower = tool("water", P.SHOWER, SHOWER_START, [sf.Node("adsorbent", 120, 95), sf.Node("particle_nd", 70, 12),
                                                      layer("collision", 10, -440, (130, 450))])
     bw, bh = P.size_of(P.BALL)
     ball = tool("washball", P.BALL, BALL_START, [sf.Node("adsorbent", bw / 2, bh / 2)])

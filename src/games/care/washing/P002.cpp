@@ -161,15 +161,14 @@ void P002::btnFinishGameSecondClickFun() {
 
 void P002::playTimeline(const std::string& name, bool shifted, std::function<void()> atEnd) {
   QMLayerJson* scene = getSceneJson();
-  QMActionTimeline* t = scene->playAnimationFramesOnly(
-      name, false, false, nullptr, [atEnd = std::move(atEnd)](QMActionTimeline*) {
-        if (atEnd) atEnd();
-      });
+  QMActionTimeline* t = scene->playAnimationFramesOnly(name, false, false, nullptr);
   if (!t) {
     FE_LOGW(kTag, "P002: no timeline %s", name.c_str());
+    if (atEnd) atEnd();
     return;
   }
   if (shifted) t->setPositionFrameOffset(widthOffset);
+  if (atEnd) t->setLastFrameCallFunc(std::move(atEnd));
 }
 
 void P002::stepBegin(int step) {

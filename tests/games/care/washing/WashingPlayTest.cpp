@@ -185,6 +185,7 @@ void Washing::playThrough(const Shape& shape) {
     Vec2 finger = grip(w->shower);
     game.touchDown(0, finger);
     game.step(8, false);
+    fprintf(stderr, "DBG grip %f %f in %d en %d vis %d pos %f %f\n", finger.x, finger.y, w->shower->isInTouch(), w->shower->isEnabled(), w->shower->isVisible(), w->shower->getPositionX(), w->shower->getPositionY());
     const Vec2 over = w->dog->getParent()->convertToWorldSpace(w->dog->getPosition()) + Vec2(40, 540);
     moveTo(game, finger, finger + (over - world(w->shower)), 6);
     game.stepSeconds(1);
