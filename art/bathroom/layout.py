@@ -41,10 +41,10 @@ TOWEL_START, TOWEL_REST = (1700, 150), (1180, 130)
 TUB_START = (PET[0], -420)
 
 # Foam dots in the pet layer's units, from the dog's origin.
-HEAD_DOTS = [(-60, 170), (-20, 160), (20, 165), (55, 180), (-75, 215), (-35, 205), (5, 205), (45, 215),
-             (-60, 255), (-20, 250), (20, 252), (55, 245), (-35, 285), (10, 288)]
-BODY_DOTS = [(-20, 70), (20, 60), (60, 62), (100, 70), (0, 110), (40, 105), (80, 110), (115, 115),
-             (20, 140), (60, 140), (100, 145)]
+HEAD_DOTS = [(-85, 250), (-45, 268), (0, 275), (45, 268), (85, 250), (-65, 300), (-22, 312), (22, 312),
+             (65, 300), (-40, 336), (0, 344), (40, 336)]
+BODY_DOTS = [(-30, 60), (10, 45), (55, 50), (100, 62), (-20, 100), (25, 95), (70, 100), (110, 110),
+             (35, 130), (80, 135)]
 # Perfume spots: the head, the back and the tail, and the arrows that point at them from the right.
 SPOTS = [((-70, 230), (120, 90)), ((0, 90), (110, 80)), ((90, 110), (90, 80))]
 ARROWS = [(70, 275), (130, 130), (200, 150)]
@@ -52,8 +52,9 @@ ARROWS = [(70, 275), (130, 130), (200, 150)]
 FRAMES = {"intro": (0, 40), "headIn": (50, 80), "ballIn": (90, 115), "boxIn": (125, 155), "boxOut": (165, 195),
           "brushIn": (205, 229), "towelIn": (240, 265), "drierIn": (275, 300), "BathIn": (310, 340),
           "BathOut": (350, 375)}
-POP_PLACES = [(250, 620), (380, 690), (520, 610), (660, 700), (800, 620), (940, 690), (1080, 610),
-              (300, 480), (450, 540), (600, 470), (760, 540), (900, 470), (1040, 520)]
+# Where the soap bubbles come to rest: over the bathroom, clear of the corners' buttons.
+POP_PLACES = [(330, 560), (470, 610), (610, 575), (750, 615), (890, 560), (1030, 600), (400, 440),
+              (540, 480), (680, 455), (820, 470), (960, 440), (470, 340), (900, 330)]
 
 
 class ScrollView(sf.Node):
@@ -87,7 +88,7 @@ def item(n, top, icon):
 def prop_box(name, icon):
     bar = layer(name, *BAR_PARK)
     scroll = ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, 6 * ITEM_STEP - (ITEM_STEP - ITEM))
-    top = 6 * ITEM_STEP - (ITEM_STEP - ITEM) - 8
+    top = SCROLL_SIZE[1] - 8
     for n in range(1, 7):
         scroll.add(item(n, top - (n - 1) * ITEM_STEP, icon(n)))
     back_y = (TRAY_Y + LID_OPEN[1]) / 2 + 8

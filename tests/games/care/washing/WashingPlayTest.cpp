@@ -116,6 +116,9 @@ class Washing : public ::testing::Test {
   // Rubs the tool's area over every dot of `foam` until `done(dot)` holds for each.
   void rubDots(GameDriver& game, Node* tool, Vec2 areaCentre, Node* foam,
                const std::function<bool(Node*)>& done) {
+    auto* widget = dynamic_cast<QMSprite*>(tool);
+    game.waitUntil([&] { return widget->isEnabled() && widget->getNumberOfRunningActions() == 0; },
+                   2, "the tool back in place");
     Vec2 finger = grip(tool);
     game.touchDown(0, finger);
     game.step(8, false);
@@ -185,7 +188,6 @@ void Washing::playThrough(const Shape& shape) {
     Vec2 finger = grip(w->shower);
     game.touchDown(0, finger);
     game.step(8, false);
-    fprintf(stderr, "DBG grip %f %f in %d en %d vis %d pos %f %f\n", finger.x, finger.y, w->shower->isInTouch(), w->shower->isEnabled(), w->shower->isVisible(), w->shower->getPositionX(), w->shower->getPositionY());
     const Vec2 over = w->dog->getParent()->convertToWorldSpace(w->dog->getPosition()) + Vec2(40, 540);
     moveTo(game, finger, finger + (over - world(w->shower)), 6);
     game.stepSeconds(1);
@@ -207,7 +209,8 @@ void Washing::playThrough(const Shape& shape) {
     ASSERT_TRUE(game.waitUntil([&] { return w->isNextEnabled() && w->bathBall->isEnabled(); }, 6,
                                "the gel poured"));
     EXPECT_EQ(w->currentGel, 2);
-    EXPECT_NE(w->bathBall->getChildByName("par"), nullptr) << "the ball foams in the gel's colour";
+    EXPECT_TRUE(game.waitUntil([&] { return w->bathBall->getChildByName("par") != nullptr; }, 1,
+                               "the ball foaming in the gel's colour"));
     game.screenshot(shots + "3_gel_poured");
     game.tap(grip(w->bathBall));
   }
