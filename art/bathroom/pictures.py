@@ -176,7 +176,7 @@ def _blob(colour):
 def _perfume_icon(colour, n):
     """The perfume bottle as its box icon (the rig draws it in the hand)."""
     from rigs import perfume_bottle
-    return perfume_bottle(colour, n), (-50, -80, 100, 160)
+    return perfume_bottle(colour, n), (-50, -104, 100, 108)
 
 
 def _fit(markup, box, size):

@@ -1,12 +1,12 @@
 #include "games/care/washing/P002.h"
 
+#include <cmath>
+#include "bridge/sprites/TipArrowSprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/scene/LayerColor.h"
-#include "bridge/sprites/TipArrowSprite.h"
-#include <cmath>
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/LayerColor.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
 #include "widgets/json/QMActionTimeline.h"
@@ -44,10 +44,18 @@ P002::~P002() {
   perfumeItems.clear();
 }
 
-void P002::onEnter() { ZRMBaseExtension::onEnter(); }
-void P002::onEnterTransitionDidFinish() { ZRMBaseExtension::onEnterTransitionDidFinish(); }
-void P002::onExit() { ZRMBaseExtension::onExit(); }
-void P002::initSceneJson(const char* file) { ZRMBaseExtension::initSceneJson(file); }
+void P002::onEnter() {
+  ZRMBaseExtension::onEnter();
+}
+void P002::onEnterTransitionDidFinish() {
+  ZRMBaseExtension::onEnterTransitionDidFinish();
+}
+void P002::onExit() {
+  ZRMBaseExtension::onExit();
+}
+void P002::initSceneJson(const char* file) {
+  ZRMBaseExtension::initSceneJson(file);
+}
 
 bool P002::init() {
   if (!PBase::init()) return false;
@@ -74,11 +82,12 @@ bool P002::init() {
   gelBar = scene->getSubLayer("bathfoamBar");
   gelScroll = gelBar ? gelBar->getChildByName<QMScrollLayer>("ScrollView__Bar") : nullptr;
   perfumeBar = scene->getSubLayer("perfumerBar");
-  perfumeScroll = perfumeBar ? perfumeBar->getChildByName<QMScrollLayer>("ScrollView__Bar") : nullptr;
+  perfumeScroll =
+      perfumeBar ? perfumeBar->getChildByName<QMScrollLayer>("ScrollView__Bar") : nullptr;
   perfumeLayer = scene->getSubNode("perfumer_Layer");
-  if (!petLayer || !petPlaceholder || !foamHead || !foamBody || !perfumer || !popupLayer ||
-      !box || !propLayer || !bathtubLayer || !shower || !bathBall || !brush || !drier ||
-      !gelScroll || !perfumeScroll || !perfumeLayer || !towel) {
+  if (!petLayer || !petPlaceholder || !foamHead || !foamBody || !perfumer || !popupLayer || !box ||
+      !propLayer || !bathtubLayer || !shower || !bathBall || !brush || !drier || !gelScroll ||
+      !perfumeScroll || !perfumeLayer || !towel) {
     FE_LOGW(kTag, "P002: %s lacks a node of the bathroom", kSceneFile);
     return false;
   }
@@ -245,8 +254,8 @@ void P002::stepBegin(int step) {
         for (TipArrowSprite* arrow : tipArrows) {
           if (!arrow) continue;
           arrow->runAction(fe::RepeatForever::create(
-              fe::Sequence::create(fe::MoveBy::create(0.2f, nudge), fe::MoveBy::create(0.2f, -nudge),
-                                   fe::DelayTime::create(3.0f))));
+              fe::Sequence::create(fe::MoveBy::create(0.2f, nudge),
+                                   fe::MoveBy::create(0.2f, -nudge), fe::DelayTime::create(3.0f))));
         }
       });
       break;
@@ -257,13 +266,26 @@ void P002::stepBegin(int step) {
 
 void P002::stepInit(int step) {
   switch (step) {
-    case 1: fleaStepInit(); break;
-    case 2: showerStepInit(); break;
-    case 3: gelStepInit(); break;
-    case 6: tubStepInit(); break;
-    case 7: blowerStepInit(); break;
-    case 8: perfumeStepInit(); break;
-    default: break;
+    case 1:
+      fleaStepInit();
+      break;
+    case 2:
+      showerStepInit();
+      break;
+    case 3:
+      gelStepInit();
+      break;
+    case 6:
+      tubStepInit();
+      break;
+    case 7:
+      blowerStepInit();
+      break;
+    case 8:
+      perfumeStepInit();
+      break;
+    default:
+      break;
   }
 }
 
@@ -271,15 +293,32 @@ void P002::stepEnd(int step) {
   if (step < 1 || step > 8 || stepEnded_[step - 1]) return;
   stepEnded_[step - 1] = true;
   switch (step) {
-    case 1: fleaStepEnd(); break;
-    case 2: showerStepEnd(); break;
-    case 3: gelStepEnd(); break;
-    case 4: ballStepEnd(); break;
-    case 5: bubbleStepEnd(); break;
-    case 6: tubStepEnd(); break;
-    case 7: blowerStepEnd(); break;
-    case 8: perfumeStepEnd(); break;
-    default: break;
+    case 1:
+      fleaStepEnd();
+      break;
+    case 2:
+      showerStepEnd();
+      break;
+    case 3:
+      gelStepEnd();
+      break;
+    case 4:
+      ballStepEnd();
+      break;
+    case 5:
+      bubbleStepEnd();
+      break;
+    case 6:
+      tubStepEnd();
+      break;
+    case 7:
+      blowerStepEnd();
+      break;
+    case 8:
+      perfumeStepEnd();
+      break;
+    default:
+      break;
   }
 }
 
@@ -304,7 +343,9 @@ void P002::startIdleHint() {
                          [this] { return finished || isNextEnabled(); });
 }
 
-void P002::stopIdleHint() { gelKit_->stopIdleHint(); }
+void P002::stopIdleHint() {
+  gelKit_->stopIdleHint();
+}
 
 void P002::updatePropUseHint(float) {
   // The kit's tick does the counting; this is the step's hint at the fifth quiet second.
@@ -313,15 +354,32 @@ void P002::updatePropUseHint(float) {
 
 void P002::hintForCurrentStep() {
   switch (currentStep) {
-    case 1: _1_flea_noneOperaHint(); break;
-    case 2: _2_shower_noneOperaHint(); break;
-    case 3: _3_muyulu_noneOperaHint(); break;
-    case 4: _4_bathBall_noneOperaHint(); break;
-    case 5: _5_paopao_noneOperaHint(); break;
-    case 6: _6_brush_noneOperaHint(); break;
-    case 7: _7_blower_noneOperaHint(); break;
-    case 8: _8_perfume_noneOperaHint(); break;
-    default: break;
+    case 1:
+      _1_flea_noneOperaHint();
+      break;
+    case 2:
+      _2_shower_noneOperaHint();
+      break;
+    case 3:
+      _3_muyulu_noneOperaHint();
+      break;
+    case 4:
+      _4_bathBall_noneOperaHint();
+      break;
+    case 5:
+      _5_paopao_noneOperaHint();
+      break;
+    case 6:
+      _6_brush_noneOperaHint();
+      break;
+    case 7:
+      _7_blower_noneOperaHint();
+      break;
+    case 8:
+      _8_perfume_noneOperaHint();
+      break;
+    default:
+      break;
   }
 }
 
@@ -342,12 +400,16 @@ void P002::tipFingerFadeOut() {
 namespace {
 Vec2 gripWorld(fe::Node* tool) {
   fe::Node* grip = tool ? tool->getChildByName("adsorbent") : nullptr;
-  if (!grip) return tool && tool->getParent() ? tool->getParent()->convertToWorldSpace(tool->getPosition()) : Vec2();
+  if (!grip)
+    return tool && tool->getParent() ? tool->getParent()->convertToWorldSpace(tool->getPosition())
+                                     : Vec2();
   return grip->getParent()->convertToWorldSpace(grip->getPosition());
 }
 }  // namespace
 
-void P002::_2_shower_noneOperaHint() { tipFingerClick(gripWorld(shower)); }
+void P002::_2_shower_noneOperaHint() {
+  tipFingerClick(gripWorld(shower));
+}
 
 void P002::_3_muyulu_noneOperaHint() {
   if (tipFinger) tipFinger->playAnimation("aniTap01", false);
@@ -356,7 +418,9 @@ void P002::_3_muyulu_noneOperaHint() {
                            convertToNodeSpace(ball));
 }
 
-void P002::_4_bathBall_noneOperaHint() { tipFingerClick(gripWorld(bathBall)); }
+void P002::_4_bathBall_noneOperaHint() {
+  tipFingerClick(gripWorld(bathBall));
+}
 
 void P002::_5_paopao_noneOperaHint() {
   if (bubbles.empty()) return;
@@ -369,7 +433,9 @@ void P002::_6_brush_noneOperaHint() {
   tipFingerClick(gripWorld(brush));
 }
 
-void P002::_7_blower_noneOperaHint() { tipFingerClick(gripWorld(drier)); }
+void P002::_7_blower_noneOperaHint() {
+  tipFingerClick(gripWorld(drier));
+}
 
 void P002::_8_perfume_noneOperaHint() {
   if (tipFinger) tipFinger->playAnimation("aniTap01", false);
@@ -377,7 +443,8 @@ void P002::_8_perfume_noneOperaHint() {
   QMLayer* area = targetAreas[target];
   if (!area) return;
   const fe::Size half = area->getContentSize() * 0.5f;
-  const Vec2 to = area->getParent()->convertToWorldSpace(area->getPosition()) + Vec2(half.width, half.height);
+  const Vec2 to =
+      area->getParent()->convertToWorldSpace(area->getPosition()) + Vec2(half.width, half.height);
   tipFingerRepeatTapFromTo(convertToNodeSpace(perfumeKit_->firstItemHintPoint(perfumeScroll)),
                            convertToNodeSpace(to));
 }

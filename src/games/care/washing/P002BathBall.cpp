@@ -47,8 +47,9 @@ bool P002::onBathBallWillMoveTo(fe::Node*, QMTouchEvent* event) {
       dot->setVisible(true);
       dot->setScale(0);
       dot->setTag(kDotGrowing);
-      dot->runAction(fe::Sequence::create(fe::ScaleTo::create(0.35f, kFoamScale),
-                                          fe::CallFunc::create([dot] { dot->setTag(dot->getTag() % 10); })));
+      dot->runAction(
+          fe::Sequence::create(fe::ScaleTo::create(0.35f, kFoamScale),
+                               fe::CallFunc::create([dot] { dot->setTag(dot->getTag() % 10); })));
       if (++foamPlaced == foamTotal) {
         runActionDelay(1.0f, [this] {
           bathBall->cancelThisTouch(nullptr);

@@ -15,7 +15,7 @@ using fe::Vec2;
 namespace {
 constexpr const char* kDryTickKey = "blowerDryUpdate";
 constexpr int kDryStep = 10;
-constexpr int kDryDone = 16;  // every slot below this ends the step
+constexpr int kDryDone = 16;   // every slot below this ends the step
 constexpr int kBellySlot = 3;  // drying "wet_b2" also dries the legs and the tail
 constexpr float kClimb = 280;
 constexpr float kExitX = 1490;
@@ -46,32 +46,35 @@ void P002::blowerStepInit() {
   if (dog) {
     dog->noClickMoveEffect();
     dog->setOnTouchAble([](fe::Node*, QMTouchEvent*) { return true; });
-    dog->setOnWillMoveTo(
-        [this](fe::Node*, QMTouchEvent* e) { return dogDragUp(e, [this] { roleFiledToBlower(); }); });
+    dog->setOnWillMoveTo([this](fe::Node*, QMTouchEvent* e) {
+      return dogDragUp(e, [this] { roleFiledToBlower(); });
+    });
   }
 }
 
 void P002::roleFiledToBlower() {
   dog->playAnimation("aniBehold", true);
-  dog->runAction(fe::Sequence::create(
-      fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, kClimb))), fe::CallFunc::create([this] {
-        playSound("common:pet01_happy");
-        playTimeline("BathOut", true, {});
-      }),
-      fe::DelayTime::create(0.7f), fe::CallFunc::create([this] {
-        playTimeline("towelIn", false, [this] {
-          playTimeline("drierIn", false, [this] {
-            drier->saveCurrentPosition();
-            drier->setEnabled(true, true);
-            startIdleHint();
-            playSound("P002:P002_tech10");
-          });
-        });
-      }),
-      fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, -kClimb))), fe::CallFunc::create([this] {
-        dog->visibleShadow(true, 0);
-        dog->playAnimation("aniIdle", true);
-      })));
+  dog->runAction(
+      fe::Sequence::create(fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, kClimb))),
+                           fe::CallFunc::create([this] {
+                             playSound("common:pet01_happy");
+                             playTimeline("BathOut", true, {});
+                           }),
+                           fe::DelayTime::create(0.7f), fe::CallFunc::create([this] {
+                             playTimeline("towelIn", false, [this] {
+                               playTimeline("drierIn", false, [this] {
+                                 drier->saveCurrentPosition();
+                                 drier->setEnabled(true, true);
+                                 startIdleHint();
+                                 playSound("P002:P002_tech10");
+                               });
+                             });
+                           }),
+                           fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, -kClimb))),
+                           fe::CallFunc::create([this] {
+                             dog->visibleShadow(true, 0);
+                             dog->playAnimation("aniIdle", true);
+                           })));
 }
 
 bool P002::onBlowerTouchAble(fe::Node*, QMTouchEvent* event) {

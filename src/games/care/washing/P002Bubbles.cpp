@@ -16,7 +16,9 @@ constexpr int kBubbleCount = 13;
 constexpr int kBubbleZ = 100;
 
 // A whole number from lo to hi, both included.
-int randomBetween(int lo, int hi) { return lo + QMUtils::randomInt(hi - lo + 1); }
+int randomBetween(int lo, int hi) {
+  return lo + QMUtils::randomInt(hi - lo + 1);
+}
 }  // namespace
 
 void P002::paopaoCreate() {
@@ -36,12 +38,12 @@ void P002::paopaoCreate() {
     const int b = randomBetween(200, 300);
     bubble->setPosition(p.x, -a);
     bubbles.push_back(bubble);
-    bubble->runAction(fe::Sequence::create(
-        fe::EaseSineOut::create(fe::MoveTo::create((p.y + a) / b, p)),
-        fe::CallFunc::create([this, bubble] {
-          movePaoPao(bubble);
-          startIdleHint();
-        })));
+    bubble->runAction(
+        fe::Sequence::create(fe::EaseSineOut::create(fe::MoveTo::create((p.y + a) / b, p)),
+                             fe::CallFunc::create([this, bubble] {
+                               movePaoPao(bubble);
+                               startIdleHint();
+                             })));
     bubble->setEnabled(false, true);
     bubble->noClickMoveEffect();
     bubble->setOnClick([this](fe::Node* n, QMTouchEvent* e) { onPaoPaoClick(n, e); });

@@ -40,7 +40,8 @@ void P002::gelStepInit() {
   bathBall->setTag(0);
   bathBall->setUserTag(0);
   bathBall->setOnClick({});
-  bathBall->setOnTouchAble([this](fe::Node* n, QMTouchEvent* e) { return onBathBallTouchAble(n, e); });
+  bathBall->setOnTouchAble(
+      [this](fe::Node* n, QMTouchEvent* e) { return onBathBallTouchAble(n, e); });
   bathBall->setOnWillMoveTo(
       [this](fe::Node* n, QMTouchEvent* e) { return onBathBallWillMoveTo(n, e); });
   bathBall->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onBathBallTouchEnded(n, e); });
@@ -130,7 +131,8 @@ void P002::MuyuluDump(QMSprite* item) {
     blob->runAction(fe::Sequence::create(fe::DelayTime::create(0.4f),
                                          fe::EaseSineOut::create(fe::ScaleTo::create(1.0f, 1.0f))));
     blob->runAction(fe::Sequence::create(
-        fe::DelayTime::create(0.4f), fe::FadeIn::create(0.5f), fe::CallFunc::create([this, hold, g] {
+        fe::DelayTime::create(0.4f), fe::FadeIn::create(0.5f),
+        fe::CallFunc::create([this, hold, g] {
           const std::string key = CareKit::itemKey("showerGel", g);
           MainGiftManger::getInstance()->useProp(key, 1);
           if (auto* content = dynamic_cast<QMLayer*>(hold->getParent()))
@@ -152,16 +154,17 @@ void P002::MuyuluDump(QMSprite* item) {
         })));
   };
 
-  item->runAction(fe::Sequence::create(
-      fe::MoveTo::create(0.2f, over), fe::RotateBy::create(0.3f, -50), fe::CallFunc::create(pour),
-      fe::DelayTime::create(0.8f), fe::RotateTo::create(0.3f, 0), fe::CallFunc::create([this, hold] {
-        gelKit()->backToScroll(hold.get(), gelScroll);
-        runActionDelay(0.35f, [this] {
-          if (isStepEnded(3)) return;
-          bathBall->setEnabled(true, true);
-          enableNextBtn(true);
-        });
-      })));
+  item->runAction(fe::Sequence::create(fe::MoveTo::create(0.2f, over),
+                                       fe::RotateBy::create(0.3f, -50), fe::CallFunc::create(pour),
+                                       fe::DelayTime::create(0.8f), fe::RotateTo::create(0.3f, 0),
+                                       fe::CallFunc::create([this, hold] {
+                                         gelKit()->backToScroll(hold.get(), gelScroll);
+                                         runActionDelay(0.35f, [this] {
+                                           if (isStepEnded(3)) return;
+                                           bathBall->setEnabled(true, true);
+                                           enableNextBtn(true);
+                                         });
+                                       })));
 }
 
 void P002::gelStepEnd() {

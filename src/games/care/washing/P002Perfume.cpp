@@ -103,7 +103,8 @@ bool P002::onPerfumeWillMoveTo(fe::Node* node, QMTouchEvent* event) {
     carrier->setTag(n);
     getSceneJson()->addChild(carrier, kCarrierZ);
     carrier->followNode(node, Vec2(), true, true);
-    QMLayer* look = n >= 1 && n <= static_cast<int>(perfumeItems.size()) ? perfumeItems[n - 1] : nullptr;
+    QMLayer* look =
+        n >= 1 && n <= static_cast<int>(perfumeItems.size()) ? perfumeItems[n - 1] : nullptr;
     if (QMSkeletonAnimation* bottle = QMSkeletonAnimation::createWithFile(
             numbered("game/skeleton/P002_wash/perfumer/perfumer%d", n), 1)) {
       if (look) {
@@ -170,18 +171,20 @@ void P002::perfumeUseOnce(QMSprite* item, int n) {
   const float d = entry ? entry->animation().duration() : 0.3f;
   fe::RefPtr<QMSkeletonAnimation> holdSka(ska);
   fe::RefPtr<fe::ParticleSystem> holdJet(jet);
-  fe::Action* start = fe::Sequence::create(fe::DelayTime::create(d), fe::CallFunc::create([this, holdSka, holdJet] {
-    if (holdJet) {
-      holdJet->setPosition(holdSka->getBonePosition("guadian"));
-      holdJet->resetSystem();
-    }
-    playSound("P002:P002_perfume");
-  }));
+  fe::Action* start =
+      fe::Sequence::create(fe::DelayTime::create(d), fe::CallFunc::create([this, holdSka, holdJet] {
+                             if (holdJet) {
+                               holdJet->setPosition(holdSka->getBonePosition("guadian"));
+                               holdJet->resetSystem();
+                             }
+                             playSound("P002:P002_perfume");
+                           }));
   start->setTag(kSprayStartTag);
   carrier->runAction(start);
-  fe::Action* end = fe::Sequence::create(
-      fe::DelayTime::create(d + 0.5f),
-      fe::CallFunc::create([this, holdSka, holdJet, n] { perfumeSprayEnd(holdSka.get(), holdJet.get(), n); }));
+  fe::Action* end = fe::Sequence::create(fe::DelayTime::create(d + 0.5f),
+                                         fe::CallFunc::create([this, holdSka, holdJet, n] {
+                                           perfumeSprayEnd(holdSka.get(), holdJet.get(), n);
+                                         }));
   end->setTag(kSprayEndTag);
   carrier->runAction(end);
 }
@@ -215,11 +218,11 @@ void P002::perfumeSprayEnd(fe::Node* skaNode, fe::ParticleSystem* jet, int n) {
     }
     if (!finished) {
       finishing = true;
-      runAction(fe::Sequence::create(
-          fe::DelayTime::create(0.5f), fe::CallFunc::create([this] {
-            baseGameFinish(kGameWashing, 0, dogBoneWorld("p2"), dog);
-          }),
-          fe::DelayTime::create(3.0f), fe::CallFunc::create([this] { finishing = false; })));
+      runAction(fe::Sequence::create(fe::DelayTime::create(0.5f), fe::CallFunc::create([this] {
+                                       baseGameFinish(kGameWashing, 0, dogBoneWorld("p2"), dog);
+                                     }),
+                                     fe::DelayTime::create(3.0f),
+                                     fe::CallFunc::create([this] { finishing = false; })));
       finished = true;
     }
   }

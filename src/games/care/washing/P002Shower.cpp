@@ -16,7 +16,7 @@ using fe::Vec2;
 namespace {
 constexpr const char* kWashTickKey = "showerWashUpdate";
 constexpr int kWetGain = 8;
-constexpr int kWetDone = 249;     // every slot above this ends the step
+constexpr int kWetDone = 249;  // every slot above this ends the step
 constexpr float kShowerFloor = 635;
 constexpr float kShowerExitY = 1165;
 
@@ -38,7 +38,9 @@ fe::Rect P002::wetSlotRect(int slot) const {
   return fe::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
 }
 
-void P002::applyWetness(int slot) { dog->setSlotOpacity(kWetSlots[slot], wetness[slot]); }
+void P002::applyWetness(int slot) {
+  dog->setSlotOpacity(kWetSlots[slot], wetness[slot]);
+}
 
 void P002::showerStepInit() {
   showerCollision = shower->getChildByName<QMLayer>("collision");
@@ -109,8 +111,10 @@ void P002::closeEye() {
   if (eyesClosed || !dog) return;
   char left[96], right[96];
   const int look = 2 * roleNumber - 1;
-  std::snprintf(left, sizeof left, "game/skeleton/dog/colthes/eye01/clothes%02d_%d_eye01.png", look, 3);
-  std::snprintf(right, sizeof right, "game/skeleton/dog/colthes/eye02/clothes%02d_%d_eye02.png", look, 3);
+  std::snprintf(left, sizeof left, "game/skeleton/dog/colthes/eye01/clothes%02d_%d_eye01.png", look,
+                3);
+  std::snprintf(right, sizeof right, "game/skeleton/dog/colthes/eye02/clothes%02d_%d_eye02.png",
+                look, 3);
   dog->setSlotTexture("tishi01", left, "RGBA8888", false);
   dog->setSlotTexture("tishi02", right, "RGBA8888", false);
   dog->setSlotOpacity("tishi01", 255);
@@ -150,8 +154,7 @@ void P002::showerStepEnd() {
   unschedule(kWashTickKey);
   shower->runAction(fe::Sequence::create(
       fe::DelayTime::create(0.5f),
-      fe::EaseSineIn::create(
-          fe::MoveTo::create(0.6f, Vec2(shower->getPositionX(), kShowerExitY))),
+      fe::EaseSineIn::create(fe::MoveTo::create(0.6f, Vec2(shower->getPositionX(), kShowerExitY))),
       fe::CallFunc::create([this] {
         shower->setVisible(false);
         openEye();

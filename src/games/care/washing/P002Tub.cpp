@@ -46,7 +46,8 @@ void P002::tubStepInit() {
   bathLayer = QMLayer::create();
   bathLayer->setContentSize(fe::Size(20, 20));
   bathLayer->setName("bath");
-  bathLayer->setPosition(scene->convertToNodeSpace(bathtubLayer->convertToWorldSpace(back->getPosition())));
+  bathLayer->setPosition(
+      scene->convertToNodeSpace(bathtubLayer->convertToWorldSpace(back->getPosition())));
   scene->addChild(bathLayer, petLayer->getLocalZOrder() - 1);
   bathLayer->followNode(bathtubLayer, back->getPosition(), true, true);
   if (auto* tub = fe::Sprite::create("game/P002_wash/bathtub02.png")) {
@@ -110,13 +111,15 @@ void P002::roleFiled() {
   dog->playAnimation("aniBehold", true);
   dog->visibleShadow(false, 0);
   dog->runAction(fe::Sequence::create(
-      fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, kClimb))), fe::CallFunc::create([this] {
+      fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, kClimb))),
+      fe::CallFunc::create([this] {
         playSound("common:pet01_happy");
         playTimeline("BathIn", false, [this] {
           playTimeline("brushIn", false, [this] { brush->saveCurrentPosition(); });
         });
       }),
-      fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, -kClimb))), fe::CallFunc::create([this] {
+      fe::EaseSineOut::create(fe::MoveBy::create(1.0f, Vec2(0, -kClimb))),
+      fe::CallFunc::create([this] {
         bodyBubbleFadeOut();
         dog->visibleShadow(false, 0);
         dog->playAnimation("aniIdle", true);

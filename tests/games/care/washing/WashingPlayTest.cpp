@@ -38,8 +38,12 @@ T* shown() {
   return nullptr;
 }
 
-Vec2 world(Node* n) { return n->getParent()->convertToWorldSpace(n->getPosition()); }
-Vec2 grip(Node* tool) { return world(tool->getChildByName("adsorbent")); }
+Vec2 world(Node* n) {
+  return n->getParent()->convertToWorldSpace(n->getPosition());
+}
+Vec2 grip(Node* tool) {
+  return world(tool->getChildByName("adsorbent"));
+}
 
 // Real time for the preloader's workers while game time passes.
 bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
@@ -75,7 +79,9 @@ class Washing : public ::testing::Test {
   P002* enterFromMap(GameDriver& game) {
     game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
     Loading::gotoScene(kGameHomeMap, nullptr);
-    if (!waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map")) return nullptr;
+    if (!waitShown(
+            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
+      return nullptr;
     P032* map = shown<P032>();
     if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready"))
       return nullptr;
@@ -88,7 +94,8 @@ class Washing : public ::testing::Test {
     game.touchDown(0, at);
     game.stepSeconds(0.15);
     game.touchUp(0, at);
-    if (!waitShown(game, [] { return shown<P002>() != nullptr; }, 40, "the washing game"))
+    if (!waitShown(
+            game, [] { return shown<P002>() != nullptr; }, 40, "the washing game"))
       return nullptr;
     return shown<P002>();
   }
@@ -115,7 +122,7 @@ class Washing : public ::testing::Test {
 
   // Rubs the tool's area over every dot of `foam` until `done(dot)` holds for each.
   void rubDots(GameDriver& game, Node* tool, Vec2 areaCentre, Node* foam,
-               const std::function<bool(Node*)>& done) {
+               const std::function<bool(Node*)>& done, double holdBeforeLift = 0) {
     auto* widget = dynamic_cast<QMSprite*>(tool);
     game.waitUntil([&] { return widget->isEnabled() && widget->getNumberOfRunningActions() == 0; },
                    2, "the tool back in place");
@@ -129,6 +136,7 @@ class Washing : public ::testing::Test {
         game.step(2, false);
       }
     }
+    game.stepSeconds(holdBeforeLift, false);
     game.touchUp(0, finger);
     game.step(3, false);
   }
@@ -158,21 +166,45 @@ void Washing::playThrough(const Shape& shape) {
   const std::string shots = std::string("washing/") + shape.name + "_";
 
   // 1: ten fleas, the counter from 10 down to 0.
-  ASSERT_TRUE(game.waitUntil([&] { return w->hitCountLabel && w->popupLayer->getScale() == 1; },
-                             20, "the flea window"));
+  ASSERT_TRUE(game.waitUntil([&] { return w->hitCountLabel && w->popupLayer->getScale() == 1; }, 20,
+                             "the flea window"));
   EXPECT_EQ(w->hitCountLabel->getString(), "10");
   game.screenshot(shots + "1_fleas");
   int taps = 0;
+  {
+    QMSkeletonAnimation* first = nullptr;
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+          for (Node* n : w->fleaClip->getChildren()) {
+            auto* flea = dynamic_cast<QMSkeletonAnimation*>(n);
+            if (flea && flea->getUserTag() == 0 && flea->getScale() == 1) first = flea;
+          }
+          return first != nullptr;
+        },
+        5, "a flea in reach"));
+    RefPtr<QMSkeletonAnimation> caught(first);
+    game.tap(world(first));
+    ++taps;
+    EXPECT_EQ(w->hitCountLabel->getString(), "9");
+    const Vec2 at = caught->getPosition();
+    game.step(12, false);
+    EXPECT_EQ(caught->getPosition(), at) << "a caught flea stops on its path";
+    game.stepSeconds(1, false);
+    EXPECT_EQ(caught->getParent(), nullptr);
+    int alive = 0;
+    for (Node* n : w->fleaClip->getChildren())
+      alive += dynamic_cast<QMSkeletonAnimation*>(n) != nullptr;
+    EXPECT_EQ(alive, 6) << "the caught flea is replaced once";
+  }
   ASSERT_TRUE(game.waitUntil(
       [&] {
         if (w->currentStep != 1) return true;
         for (Node* n : w->fleaClip->getChildren()) {
           auto* flea = dynamic_cast<QMSkeletonAnimation*>(n);
-          if (!flea || !flea->isEnabled() || flea->getUserTag() != 0 || flea->getScale() < 1) continue;
+          if (!flea || !flea->isEnabled() || flea->getUserTag() != 0 || flea->getScale() < 1)
+            continue;
           game.tap(world(flea));
-          if (++taps == 1) {
-            EXPECT_EQ(w->hitCountLabel->getString(), "9");
-          }
+          ++taps;
           return w->currentStep != 1;
         }
         return false;
@@ -188,7 +220,8 @@ void Washing::playThrough(const Shape& shape) {
     Vec2 finger = grip(w->shower);
     game.touchDown(0, finger);
     game.step(8, false);
-    const Vec2 over = w->dog->getParent()->convertToWorldSpace(w->dog->getPosition()) + Vec2(40, 540);
+    const Vec2 over =
+        w->dog->getParent()->convertToWorldSpace(w->dog->getPosition()) + Vec2(40, 540);
     moveTo(game, finger, finger + (over - world(w->shower)), 6);
     game.stepSeconds(1);
     EXPECT_TRUE(w->eyesClosed);
@@ -223,8 +256,15 @@ void Washing::playThrough(const Shape& shape) {
   game.screenshot(shots + "4_ball");
   const auto shownDot = [](Node* dot) { return dot->getTag() != 0; };
   rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamHead, shownDot);
-  if (w->currentStep == 4) rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamBody, shownDot);
+  // Lifted just before the step's delayed end, the ball flies home while it begins to leave:
+  // the leaving ball must not be enabled again, or a grab would stop its exit for good.
+  ASSERT_EQ(w->currentStep, 4);
+  rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamBody, shownDot, 0.8);
   game.screenshot(shots + "4_foam");
+  EXPECT_EQ(w->foamPlaced, w->foamTotal);
+  game.stepSeconds(0.35, false);
+  EXPECT_TRUE(w->isStepEnded(4));
+  EXPECT_FALSE(w->bathBall->isEnabled()) << "the leaving ball cannot be grabbed";
 
   // 5: thirteen bubbles popped once they have arrived.
   ASSERT_TRUE(game.waitUntil(
@@ -248,6 +288,15 @@ void Washing::playThrough(const Shape& shape) {
   game.step(30);
   game.screenshot(shots + "6_brush");
   rubDots(game, w->brush, Vec2(38, 99), w->foamHead, [](Node* dot) { return dot->getTag() != 1; });
+  // A touch on the brush before the last dot's delayed end ends the step at once; the delayed
+  // end then does nothing, so step 7 is not skipped.
+  ASSERT_TRUE(game.waitUntil([&] { return w->brush->isEnabled(); }, 0.5, "the brush back"));
+  ASSERT_FALSE(w->isStepEnded(6));
+  game.tap(grip(w->brush));
+  EXPECT_TRUE(w->isStepEnded(6));
+  game.stepSeconds(2.5, false);
+  EXPECT_EQ(w->currentStep, 7);
+  EXPECT_FALSE(w->isStepEnded(7));
 
   // 7: out of the tub and dried.
   ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 7; }, 4, "the blower step"));
@@ -267,8 +316,8 @@ void Washing::playThrough(const Shape& shape) {
   }
 
   // 8: perfume 3 held over each spot until all three hold it.
-  ASSERT_TRUE(game.waitUntil([&] { return !w->perfumeScroll->isScrollPaused(); }, 10,
-                             "the perfume box"));
+  ASSERT_TRUE(
+      game.waitUntil([&] { return !w->perfumeScroll->isScrollPaused(); }, 10, "the perfume box"));
   game.step(10);
   game.screenshot(shots + "8_perfume");
   {
@@ -317,7 +366,8 @@ TEST_F(Washing, BackMidPlayLeadsToTheMap) {
   ASSERT_NE(w->getBackBtn(), nullptr);
   const Rect r = w->getBackBtn()->getBoundingBox();
   game.tap(w->getBackBtn()->getParent()->convertToWorldSpace(Vec2(r.getMidX(), r.getMidY())));
-  EXPECT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
+  EXPECT_TRUE(waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
   EXPECT_EQ(shown<P002>(), nullptr);
 }
 
