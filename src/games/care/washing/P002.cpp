@@ -429,6 +429,14 @@ void P002::_5_paopao_noneOperaHint() {
 }
 
 void P002::_6_brush_noneOperaHint() {
+  // Until the dog sits in the tub the brush is still off screen: the hint keeps showing the
+  // climb.
+  if (!brush->isEnabled()) {
+    const Vec2 from = petLayer->getParent()->convertToWorldSpace(petLayer->getPosition());
+    tipFingerRepeatTapFromTo(convertToNodeSpace(from + Vec2(0, 50)),
+                             convertToNodeSpace(from + Vec2(0, 250)));
+    return;
+  }
   if (tipFinger) tipFinger->playAnimation("aniTap01", false);
   tipFingerClick(gripWorld(brush));
 }

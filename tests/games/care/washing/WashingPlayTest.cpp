@@ -151,6 +151,14 @@ class Washing : public ::testing::Test {
     return finger;
   }
 
+  // Waits quietly for the idle hint and answers where the finger first shows, in world space.
+  Vec2 hintPoint(GameDriver& game, P002* w) {
+    QMSkeletonAnimation* finger = w->tipFinger;
+    game.waitUntil([&] { return finger->getOpacity() == 0; }, 1, "the finger gone");
+    game.waitUntil([&] { return finger->getOpacity() > 0; }, 7, "the idle hint");
+    return finger->getParent()->convertToWorldSpace(finger->getPosition());
+  }
+
   void playThrough(const Shape& shape);
 };
 
@@ -216,6 +224,7 @@ void Washing::playThrough(const Shape& shape) {
   ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 2 && w->shower->isEnabled(); }, 10,
                              "the shower"));
   game.screenshot(shots + "2_shower");
+  EXPECT_LT(hintPoint(game, w).distance(grip(w->shower)), 1) << "the hint taps the shower";
   {
     Vec2 finger = grip(w->shower);
     game.touchDown(0, finger);
@@ -236,6 +245,15 @@ void Washing::playThrough(const Shape& shape) {
   game.step(10);
   game.screenshot(shots + "3_gel");
   {
+    const Vec2 from = hintPoint(game, w);
+    const Rect view = w->gelScroll->getBoundingBox();
+    const Vec2 lo = w->gelScroll->getParent()->convertToWorldSpace(view.origin);
+    EXPECT_TRUE(Rect(lo, view.size).containsPoint(from)) << "the hint starts on a gel";
+    game.stepSeconds(2.5, false);
+    const Vec2 to = world(w->tipFinger);
+    EXPECT_LT(to.distance(world(w->bathBall)), 1) << "and strokes to the ball";
+  }
+  {
     Vec2 finger = pullOut(game, w->gelScroll, 2);
     moveTo(game, finger, world(w->bathBall), 8);
     game.touchUp(0, finger);
@@ -254,6 +272,7 @@ void Washing::playThrough(const Shape& shape) {
       "the ball ready"));
   game.step(30);
   game.screenshot(shots + "4_ball");
+  EXPECT_LT(hintPoint(game, w).distance(grip(w->bathBall)), 1) << "the hint taps the ball";
   const auto shownDot = [](Node* dot) { return dot->getTag() != 0; };
   rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamHead, shownDot);
   // Lifted just before the step's delayed end, the ball flies home while it begins to leave:
@@ -276,6 +295,12 @@ void Washing::playThrough(const Shape& shape) {
       },
       12, "the bubbles up"));
   game.screenshot(shots + "5_bubbles");
+  {
+    const Vec2 at = hintPoint(game, w);
+    float nearest = 1e9f;
+    for (QMSprite* b : w->bubbles) nearest = std::min(nearest, at.distance(world(b)));
+    EXPECT_LT(nearest, 12) << "the hint taps a bubble";
+  }
   for (QMSprite* b : w->bubbles) game.tap(world(b));
   EXPECT_EQ(w->bubblesPopped, 13);
 
@@ -283,6 +308,15 @@ void Washing::playThrough(const Shape& shape) {
   ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 6; }, 2, "the tub step"));
   game.step(20);
   game.screenshot(shots + "6_tub");
+  {
+    // Past the fifth quiet second the finger still strokes up the dog, not at the brush that
+    // has not come in yet.
+    game.stepSeconds(6.1, false);
+    const Vec2 pet = world(w->petLayer);
+    const Vec2 at = world(w->tipFinger);
+    EXPECT_NEAR(at.x, pet.x, 1) << "the hint shows the climb";
+    EXPECT_TRUE(at.y >= pet.y + 49 && at.y <= pet.y + 251) << at.y;
+  }
   liftDog(game, w);
   ASSERT_TRUE(game.waitUntil([&] { return w->brush->isEnabled(); }, 8, "the brush"));
   game.step(30);
@@ -303,6 +337,7 @@ void Washing::playThrough(const Shape& shape) {
   liftDog(game, w);
   ASSERT_TRUE(game.waitUntil([&] { return w->drier->isEnabled(); }, 10, "the blower"));
   game.screenshot(shots + "7_blower");
+  EXPECT_LT(hintPoint(game, w).distance(grip(w->drier)), 1) << "the hint taps the blower";
   {
     Vec2 finger = grip(w->drier);
     game.touchDown(0, finger);
@@ -320,6 +355,18 @@ void Washing::playThrough(const Shape& shape) {
       game.waitUntil([&] { return !w->perfumeScroll->isScrollPaused(); }, 10, "the perfume box"));
   game.step(10);
   game.screenshot(shots + "8_perfume");
+  {
+    const Vec2 from = hintPoint(game, w);
+    const Rect view = w->perfumeScroll->getBoundingBox();
+    const Vec2 lo = w->perfumeScroll->getParent()->convertToWorldSpace(view.origin);
+    EXPECT_TRUE(Rect(lo, view.size).containsPoint(from)) << "the hint starts on a perfume";
+    game.stepSeconds(2.5, false);
+    QMLayer* first = w->targetAreas[0];
+    const Size half = first->getContentSize() * 0.5f;
+    EXPECT_LT(
+        world(w->tipFinger).distance(first->convertToWorldSpace(Vec2(half.width, half.height))), 1)
+        << "and strokes to the first spot";
+  }
   {
     Vec2 finger = pullOut(game, w->perfumeScroll, 3);
     game.step(4, false);
