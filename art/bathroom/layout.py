@@ -37,7 +37,7 @@ SHOWER_START, SHOWER_REST = (1490, 1165), (1020, 650)
 BALL_START, BALL_REST = (1700, 430), (820, 430)
 BRUSH_START, BRUSH_REST = (1700, 430), (1060, 430)
 DRIER_START, DRIER_REST = (1700, 430), (1080, 440)
-TOWEL_START, TOWEL_REST = (1700, 150), (1180, 130)
+TOWEL_START, TOWEL_REST = (-300, 110), (330, 110)
 TUB_START = (PET[0], -420)
 
 # Foam dots in the pet layer's units, from the dog's origin.
@@ -184,7 +184,7 @@ def scene():
     s.animate(box, "Position", [(a, BOX_START), (a + 22, (BOX_POS[0] - 14, BOX_POS[1])), (b, BOX_POS),
                                 (c, BOX_POS), (d, BOX_START)])
     move(brush, "brushIn", BRUSH_START, BRUSH_REST, (BRUSH_REST[0] - 16, BRUSH_REST[1]))
-    move(towel, "towelIn", TOWEL_START, TOWEL_REST, (TOWEL_REST[0] - 12, TOWEL_REST[1]))
+    move(towel, "towelIn", TOWEL_START, TOWEL_REST, (TOWEL_REST[0] + 12, TOWEL_REST[1]))
     move(drier, "drierIn", DRIER_START, DRIER_REST, (DRIER_REST[0] - 16, DRIER_REST[1]))
     move(tub, "BathIn", TUB_START, PET, (PET[0], PET[1] + 16))
     # the tub leaves by shrinking away: its place stays, so the wide screens' shift does not move it

@@ -1,6 +1,7 @@
 #include "games/care/washing/P002.h"
 
 #include <cmath>
+#include "app/core/GameUtil.h"
 #include "bridge/sprites/TipArrowSprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
@@ -105,6 +106,7 @@ bool P002::init() {
     kit->widthOffset = widthOffset;
   }
 
+  roleNumber = GameUtil::getInstance()->getGameRoleTag();
   roleInit();
   popupLayer->setLocalZOrder(petLayer->getLocalZOrder() + 1);
   addNextBtn(false);
@@ -347,8 +349,9 @@ void P002::stopIdleHint() {
   gelKit_->stopIdleHint();
 }
 
+// The gel box's kit ticks every second and counts the quiet ones (skipping them once the game is
+// complete or while Next waits); at the fifth this shows the current step's hint.
 void P002::updatePropUseHint(float) {
-  // The kit's tick does the counting; this is the step's hint at the fifth quiet second.
   hintForCurrentStep();
 }
 
