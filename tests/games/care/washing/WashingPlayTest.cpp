@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/core/GameUtil.h"
+#include "app/manager/GameManager.h"
 #include "app/rewards/MainGoldManager.h"
 #include "app/scene/Loading.h"
 #include "app/title/P031.h"
@@ -72,6 +73,8 @@ class Washing : public ::testing::Test {
     P032::firstReadyVoicePending = true;
     P032::mapBuildCount = 0;
     Loading::s_isLoading = false;
+    // Games finished earlier in this process would have the map show their stars first.
+    GameManager::getInstance()->setPlayedGameArray({});
     QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
   }
 
@@ -83,8 +86,10 @@ class Washing : public ::testing::Test {
             game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
       return nullptr;
     P032* map = shown<P032>();
-    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready"))
+    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready")) {
+      game.screenshot("washing/map_not_ready");
       return nullptr;
+    }
     P032Enter* bath = map->getEnter(kGameWashing);
     if (!bath) return nullptr;
     map->getScrollManager()->rollToNode(bath, {}, false);
@@ -391,6 +396,10 @@ void Washing::playThrough(const Shape& shape) {
   game.stepSeconds(3);
   game.screenshot(shots + "9_finished");
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), goldBefore) << "washing pays no gold";
+  const auto& played = GameManager::getInstance()->getPlayedGameArray();
+  ASSERT_EQ(played.size(), 1u) << "the finish records the game once";
+  EXPECT_EQ(played.back().getIndex(), kGameWashing);
+  EXPECT_EQ(played.back().getGoldNumber(), 0);
   EXPECT_TRUE(game.missingAssets().empty()) << game.missingAssets().front();
 }
 
