@@ -54,7 +54,7 @@ def systems():
 def flea_path(k):
     """Path k (1..10): four wandering segments around the centre, each its own shape."""
     cx, cy = PATH_CENTRE
-    a0 = k * 36
+    a0 = k * 67
     radii = [60 + (k * 17 + i * 29) % 60 for i in range(5)]
     anchors = []
     for i in range(5):

@@ -123,10 +123,10 @@ def tool(name, image, at, children):
 
 def props():
     pl = layer("prop_layer", 0, 0)
-    back = sf.Node("bath_bac", 0, 150).add(sprite("bath", P.TUB_BACK_AUTHORED),
+    back = sf.Node("bath_bac", 0, 85).add(sprite("bath", P.TUB_BACK_AUTHORED),
                                             *[sprite(f"bubble_{i + 1:02d}", P.TUB_BUBBLE, -230 + i * 20, 18 + (i % 3) * 12)
                                               for i in range(24)])
-    front = layer("bath_fro", 0, 60).add(sprite("front", P.TUB_FRONT),
+    front = layer("bath_fro", 0, -5).add(sprite("front", P.TUB_FRONT),
                                          *[sprite(f"bubble_{i + 1:02d}", P.TUB_BUBBLE, -225 + i * 50, 92 + (i % 2) * 10)
                                            for i in range(10)])
     tub = sf.Node("bathtub_layer", *TUB_START).add(back, front)

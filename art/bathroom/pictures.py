@@ -185,14 +185,23 @@ def _fit(markup, box, size):
     return f'<g transform="translate({size / 2} {size / 2}) scale({s:.4f}) translate({-(x + w / 2)} {-(y + h / 2)})">{markup}</g>'
 
 
-def _window(fur, light):
-    w, h = WINDOW_W - 8, WINDOW_H - 8
-    inside = f'<path d="{rounded_box(-w / 2, -h / 2, w, h, 48)}" fill="{fur}"/>'
-    strands = "".join(f'<path d="M{x} {y}q10 -18 0 -34" stroke="{light}" stroke-width="7" stroke-linecap="round" fill="none" opacity=".8"/>'
-                      for x in range(-180, 200, 40) for y in range(-100, 160, 52))
-    frame = f'<path d="{rounded_box(-w / 2, -h / 2, w, h, 48)}" fill="none" stroke="#ffffff" stroke-width="12"/>'
-    edge = f'<path d="{rounded_box(-w / 2 - 2, -h / 2 - 2, w + 4, h + 4, 50)}" fill="none" stroke="#7fb8dc" stroke-width="5"/>'
-    return inside + strands + frame + edge, (-WINDOW_W / 2, -WINDOW_H / 2, WINDOW_W, WINDOW_H)
+def _window(fur, light, spots=False):
+    """A close look at the dog's coat, framed like a magnifier's lens: the fleas crawl in it."""
+    w, h = WINDOW_W - 16, WINDOW_H - 16
+    box = rounded_box(-w / 2, -h / 2, w, h, 48)
+    strand = palette.shade(fur, 0.06)
+    inside = f'<path d="{box}" fill="{fur}"/>'
+    strands = "".join(f'<path d="M{x + (y // 52) % 2 * 20} {y}q12 -18 0 -34" stroke="{strand}" stroke-width="6" '
+                      f'stroke-linecap="round" fill="none" opacity=".7"/>'
+                      for x in range(-190, 200, 40) for y in range(-100, 160, 52))
+    glints = "".join(f'<path d="M{x} {y}q8 -12 0 -24" stroke="{light}" stroke-width="5" stroke-linecap="round" fill="none"/>'
+                     for x, y in ((-150, -60), (-60, 30), (40, -80), (130, 40), (-110, 100), (90, 110)))
+    patches = "".join(f'<path d="{ellipse_path(x, y, rx, ry)}" fill="#7d8796" opacity=".8"/>'
+                      for x, y, rx, ry in ((-120, -40, 34, 26), (90, 60, 40, 30), (20, -90, 22, 18))) if spots else ""
+    lens = f'<path d="M{-w / 2 + 30} {-h / 2 + 40}Q{-w / 2 + 40} {-h / 2 + 20} {-w / 2 + 80} {-h / 2 + 18}" stroke="#fff" stroke-width="12" stroke-linecap="round" fill="none" opacity=".8"/>'
+    frame = f'<path d="{box}" fill="none" stroke="{BOX_BLUE}" stroke-width="14"/>'
+    edge = f'<path d="{rounded_box(-w / 2 - 7, -h / 2 - 7, w + 14, h + 14, 54)}" fill="none" stroke="#3b83b2" stroke-width="4"/>'
+    return inside + patches + strands + glints + lens + frame + edge, (-WINDOW_W / 2, -WINDOW_H / 2, WINDOW_W, WINDOW_H)
 
 
 def _counter():
@@ -238,7 +247,7 @@ def markup_of(path):
             m, b = _perfume_icon(PERFUMES[n - 1], n)
             return _fit(m, b, 100), (0, 0, 100, 100)
         if path == window(n):
-            return _window(*FURS[n - 1])
+            return _window(*FURS[n - 1], spots=n == 6)
     raise KeyError(path)
 
 
