@@ -401,6 +401,8 @@ void Washing::playThrough(const Shape& shape) {
   EXPECT_EQ(played.back().getIndex(), kGameWashing);
   EXPECT_EQ(played.back().getGoldNumber(), 0);
   EXPECT_TRUE(game.missingAssets().empty()) << game.missingAssets().front();
+  // Every node, timeline, rig, particle and picture the scene asks for was there.
+  for (const std::string& line : game.warnings()) ADD_FAILURE() << line;
 }
 
 TEST_F(Washing, EightStepsByTouchesAtThreeShapes) {
