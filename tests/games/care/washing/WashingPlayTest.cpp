@@ -268,7 +268,20 @@ void Washing::playThrough(const Shape& shape) {
     EXPECT_TRUE(game.waitUntil([&] { return w->bathBall->getChildByName("par") != nullptr; }, 1,
                                "the ball foaming in the gel's colour"));
     game.screenshot(shots + "3_gel_poured");
-    game.tap(grip(w->bathBall));
+    if (shape.frame.width < 1536) {
+      game.tap(grip(w->bathBall));
+    } else {
+      // On the wide screen the ball is dragged out instead: the step ends at once and the
+      // ball, let go, goes to where it waits for the rubbing.
+      Vec2 finger = grip(w->bathBall);
+      game.touchDown(0, finger);
+      game.step(8, false);
+      moveTo(game, finger, finger + Vec2(-120, -60), 6);
+      EXPECT_TRUE(w->isStepEnded(3));
+      EXPECT_EQ(w->bathBall->getUserTag(), 1);
+      game.stepSeconds(0.5, false);
+      game.touchUp(0, finger);
+    }
   }
 
   // 4: every foam dot rubbed on.
