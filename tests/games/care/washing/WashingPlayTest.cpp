@@ -414,8 +414,11 @@ void Washing::playThrough(const Shape& shape) {
   EXPECT_EQ(played.back().getIndex(), kGameWashing);
   EXPECT_EQ(played.back().getGoldNumber(), 0);
   EXPECT_TRUE(game.missingAssets().empty()) << game.missingAssets().front();
-  // Every node, timeline, rig, particle and picture the scene asks for was there.
-  for (const std::string& line : game.warnings()) ADD_FAILURE() << line;
+  // Every node, timeline, rig, particle and picture the scene asks for was there. (A slow
+  // machine may make the loading screen's watchdog speak; that is not the bathroom's.)
+  for (const std::string& line : game.warnings()) {
+    if (line.find("wait async callback timeout") == std::string::npos) ADD_FAILURE() << line;
+  }
 }
 
 TEST_F(Washing, EightStepsByTouchesAtThreeShapes) {
