@@ -228,6 +228,7 @@ void Washing::playThrough(const Shape& shape) {
   // 2: the shower held over the dog for 3.2 s.
   ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 2 && w->shower->isEnabled(); }, 10,
                              "the shower"));
+  EXPECT_EQ(w->fleaClip->getChildrenCount(), 0u) << "no flea crawls on in the closed window";
   game.screenshot(shots + "2_shower");
   EXPECT_LT(hintPoint(game, w).distance(grip(w->shower)), 1) << "the hint taps the shower";
   {
