@@ -7,6 +7,7 @@
 // -- feeding (includes)
 // -- washing (includes)
 // -- grooming (includes)
+#include "games/care/grooming/P003.h"
 // -- race (includes)
 // -- digging (includes)
 // -- jumping (includes)
@@ -16,6 +17,7 @@ extern "C" void registerGameScenes() {
   // -- feeding
   // -- washing
   // -- grooming
+  static PLoader grooming(kGameGrooming, &P003::createSceneNode, &P003::asyncLoadSceneResource);
   // -- race
   // -- digging
   // -- jumping
