@@ -102,8 +102,9 @@ def hairstyle_layer():
     maker = layer("hairmaker", STYLE_OFF, 0, STYLE_SIZE)
     inner = 12 * STYLE_STEP + 16
     scroll = ScrollView("ScrollView", 0, 0, STYLE_SIZE, inner)
+    # items hang from the viewport's top
     for n in range(1, 13):
-        scroll.add(style_button(n, inner - 8 - (n - 1) * STYLE_STEP))
+        scroll.add(style_button(n, STYLE_SIZE[1] - 8 - (n - 1) * STYLE_STEP))
     maker.add(sprite("rail", P.BOX_BACK, STYLE_SIZE[0] / 2, H / 2, scale=(0.9, 1.8)), scroll)
     return hl.add(hood, plist, maker), hood, maker
 
@@ -131,7 +132,7 @@ def prop_box(name, icon, eyes=False):
     bar = layer(name, *BAR_PARK, visible=False)
     inner = 12 * ITEM_STEP - (ITEM_STEP - ITEM)
     scroll = ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, inner)
-    top = inner
+    top = SCROLL_SIZE[1] - 8
     for n in range(1, 13):
         scroll.add(item(n, top - (n - 1) * ITEM_STEP, icon, eyes))
     back_y = (TRAY_Y + 195) / 2 + 8

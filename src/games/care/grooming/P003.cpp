@@ -188,29 +188,13 @@ void P003::stepBegin(int step) {
   if (step < 1 || step > 7) return;
   currentStep = step;
   hintSeconds = 0;
-  QMLayerJson* json = getSceneJson();
   RoleDressManager* look = role ? role->getDressManager() : nullptr;
-  auto play = [json](const char* name, bool offset, std::function<void()> done) {
-    QMActionTimeline* t = json->playAnimationFramesOnly(
-        name, false, false, nullptr, [done = std::move(done)](QMActionTimeline*) {
-          if (done) done();
-        });
-    return t;
-  };
-  auto playShifted = [this, json](const char* name, std::function<void()> done) {
-    QMActionTimeline* t = json->playAnimationFramesOnly(
-        name, false, false, nullptr, [done = std::move(done)](QMActionTimeline*) {
-          if (done) done();
-        });
-    if (t) t->setPositionFrameOffset(widthOffset);
-    return t;
-  };
   switch (step) {
     case 1:
-      play("Intro", false, [this] {
+      playScene("Intro", false, [this] {
         if (role && role->getDressManager()) role->getDressManager()->openWink(true);
       });
-      play("combIn", false, [this] {
+      playScene("combIn", false, [this] {
         comb->saveCurrentPosition();
         comb->setEnabled(true, true);
         playSound(kStepVoice[1]);
@@ -218,29 +202,28 @@ void P003::stepBegin(int step) {
       });
       break;
     case 2:
-      play("pet_01", false, {});
+      playScene("pet_01", false);
       playSound("Common:move_in");
-      playShifted("hairStyleIn", [this] { onHairStyleListIn(); });
+      playScene("hairStyleIn", true, [this] { onHairStyleListIn(); });
       break;
     case 3:
       playSound("Common:move_in");
-      play("colorIn", false, [this, json] {
+      playScene("colorIn", false, [this] {
         tray->runAction(fe::Sequence::create(
-            fe::RotateBy::create(1.0f, 180), fe::CallFunc::create([this, json] {
+            fe::RotateBy::create(1.0f, 180), fe::CallFunc::create([this] {
               tray->setEnabled(true, true);
-              json->playAnimationFramesOnly("brushIn", false, false, nullptr,
-                                            [this](QMActionTimeline*) {
-                                              colorBrushLayer->saveCurrentPosition();
-                                              colorBrushLayer->setEnabled(true, true);
-                                              playSound("P003:P003_tech03");
-                                              beginUpdatePropHint();
-                                            });
+              playScene("brushIn", false, [this] {
+                colorBrushLayer->saveCurrentPosition();
+                colorBrushLayer->setEnabled(true, true);
+                playSound("P003:P003_tech03");
+                beginUpdatePropHint();
+              });
             })));
       });
       break;
     case 4:
       if (look) look->openWink(false);
-      play("eyelashIn", false, [this] {
+      playScene("eyelashIn", false, [this] {
         eyelashBrush->saveCurrentPosition();
         eyelashBrush->saveCurrentScale();
         eyelashBrush->setEnabled(true, true);
@@ -250,7 +233,7 @@ void P003::stepBegin(int step) {
       break;
     case 5:
       playSound("Common:move_in");
-      playShifted("boxIn", [this] {
+      playScene("boxIn", true, [this] {
         kit->openPropBox(faceDrawBar, [this] {
           playSound(kStepVoice[5]);
           if (role) role->addAnimation("aniIdle0", true, 2, -0.01f);
@@ -271,7 +254,7 @@ void P003::stepBegin(int step) {
         role->playAnimation("aniIdle", true, 0);
       }
       playSound("Common:move_in");
-      playShifted("boxIn", [this] {
+      playScene("boxIn", true, [this] {
         kit->openPropBox(coolEyesBar, [this] {
           playSound(kStepVoice[6]);
           if (wishTip) {
@@ -286,7 +269,7 @@ void P003::stepBegin(int step) {
       break;
     case 7:
       playSound("Common:move_in");
-      playShifted("boxIn", [this] {
+      playScene("boxIn", true, [this] {
         kit->openPropBox(decorationBar, [this] {
           playSound(kStepVoice[7]);
           if (wishTip) {
@@ -315,7 +298,6 @@ void P003::stepEnd(int step) {
   if (step <= 6) {
     schedule([this](float dt) { updateIsStepEnd(dt); }, 0.0f, kStepPollKey);
   }
-  QMLayerJson* json = getSceneJson();
   RoleDressManager* look = role ? role->getDressManager() : nullptr;
   auto raise = [this] { stepDone = true; };
   switch (step) {
@@ -334,23 +316,15 @@ void P003::stepEnd(int step) {
     case 2: {
       hairStyleClosed = true;
       hideWishLayer();
-      if (QMActionTimeline* t = json->playAnimationFramesOnly(
-              "hairStyleout", false, false, nullptr, [raise](QMActionTimeline*) { raise(); })) {
-        t->setPositionFrameOffset(widthOffset);
-      } else {
-        raise();
-      }
+      playScene("hairStyleout", true, raise);
       if (wishedItem != 0) hairStyle = wishedItem;
       ManagerDressScore::getInstance()->dressOne(5, hairStyle);
       break;
     }
     case 3: {
       colorBrush->stopAllActions();
-      json->playAnimationFramesOnly("colorout", false, false);
-      if (!json->playAnimationFramesOnly("brushout", false, false, nullptr,
-                                         [raise](QMActionTimeline*) { raise(); })) {
-        raise();
-      }
+      playScene("colorout", false);
+      playScene("brushout", false, raise);
       if (look) look->saveHairRender(hairResult.get());
       break;
     }
@@ -370,7 +344,7 @@ void P003::stepEnd(int step) {
     case 5: {
       if (wishTip) wishTip->enableTip(false);
       if (editFrame) editFrame->hideUIFrame(true, 0.1f);
-      kit->closePropBox(faceDrawBar, raise);
+      closeBoxAndFinishStep(faceDrawBar);
       for (QMSprite* s : faceStickers) s->setEnabled(false, true);
       recordDressWish(6, faceStickerNumbers);
       if (look) {
@@ -381,7 +355,7 @@ void P003::stepEnd(int step) {
     }
     case 6: {
       if (wishTip) wishTip->enableTip(false);
-      kit->closePropBox(coolEyesBar, raise);
+      closeBoxAndFinishStep(coolEyesBar);
       ManagerDressScore* wishes = ManagerDressScore::getInstance();
       if (leftEyeImage == wishedItem + 6 || rightEyeImage == wishedItem + 6) {
         wishes->dressOne(7, wishedItem);
@@ -396,7 +370,7 @@ void P003::stepEnd(int step) {
     }
     case 7: {
       if (editFrame) editFrame->hideUIFrame(true, 0.1f);
-      kit->closePropBox(decorationBar, raise);
+      closeBoxAndFinishStep(decorationBar);
       for (QMSprite* s : decorations) s->setEnabled(false, true);
       if (wishTip) wishTip->enableTip(false);
       recordDressWish(8, decorationNumbers);
@@ -516,6 +490,23 @@ Vec2 P003::worldToScene(const Vec2& world) const { return kit->worldToScene(worl
 void P003::runDelay(float seconds, std::function<void()> fn) {
   runAction(fe::Sequence::create(fe::DelayTime::create(seconds),
                                  fe::CallFunc::create(std::move(fn))));
+}
+
+void P003::playScene(const char* name, bool shifted, std::function<void()> onEnd) {
+  QMActionTimeline* t = getSceneJson()->playAnimationFramesOnly(name, false, false);
+  if (!t) {
+    if (onEnd) onEnd();
+    return;
+  }
+  if (shifted) t->setPositionFrameOffset(widthOffset);
+  if (onEnd) t->setLastFrameCallFunc(std::move(onEnd));
+}
+
+void P003::closeBoxAndFinishStep(QMLayer* bar) {
+  // The kit calls back as "boxout" starts; the step is done once it has played through.
+  kit->closePropBox(bar, [this] {
+    runDelay(getSceneJson()->getAnimationDuration("boxout"), [this] { stepDone = true; });
+  });
 }
 
 void P003::showWishLayer(bool grow, const std::function<void()>& then) {

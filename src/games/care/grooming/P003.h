@@ -130,6 +130,11 @@ class P003 : public ZRMBaseExtension {
   void showWishLayer(bool grow, const std::function<void()>& then);
   void hideWishLayer();
   void runDelay(float seconds, std::function<void()> fn);
+  // Plays a scene file animation; `shifted` moves its position keys by the extra screen width,
+  // and `onEnd` runs at its last frame.
+  void playScene(const char* name, bool shifted, std::function<void()> onEnd = {});
+  // Closes a prop box; the step is done when the box's closing animation has played.
+  void closeBoxAndFinishStep(QMLayer* bar);
   fe::Vec2 worldToScene(const fe::Vec2& world) const;
   void rockTool(fe::Node* tool);
   void recordDressWish(int category, const std::vector<int>& numbers);

@@ -128,26 +128,21 @@ void P003::hairStyleBtnOnClick(fe::Node* node, QMTouchEvent*) {
     if (QMSprite* frame = frameOf(hairStyle)) frame->loadSpriteTexture(kButtonIdle, false, true);
   }
   playSound("P003:P003_mmove");
-  QMLayerJson* json = getSceneJson();
-  json->playAnimationFramesOnly("makerDown", false, false, nullptr, [this, a,
-                                                                     json](QMActionTimeline*) {
+  playScene("makerDown", false, [this, a] {
     stopSound("P003:P003_mmove");
     playSound("P003:P003_machine");
     hairParShow();
-    runDelay(kMachineSeconds, [this, a, json] {
+    runDelay(kMachineSeconds, [this, a] {
       stopSound("P003:P003_machine");
       hairParDisap();
       checkPlayLikeSound(5, a);
       hairStyle = a;
       if (role) role->setSlotTexture("hair", HairTint::hairFile(a), "RGBA8888", false);
-      runDelay(kDressedSeconds, [this, json] {
-        json->playAnimationFramesOnly("makerDup", false, false, nullptr,
-                                      [this](QMActionTimeline*) {
-                                        hairStyleIdle = true;
-                                        if (role) {
-                                          playCompletePar(role->getBoneWorldPosition("hair"));
-                                        }
-                                      });
+      runDelay(kDressedSeconds, [this] {
+        playScene("makerDup", false, [this] {
+          hairStyleIdle = true;
+          if (role) playCompletePar(role->getBoneWorldPosition("hair"));
+        });
         if (!hairStyleClosed) enableNextBtn(true);
       });
     });

@@ -229,8 +229,8 @@ class Grooming : public ::testing::Test {
     Node* tipNode = brush->getChildByName("collision");
     Node* gripNode = brush->getChildByName("adsorbent");
     const Vec2 tip = worldOf(tipNode) - worldOf(gripNode);
-    paintOver(game, dog->getBoneWorldPosition("hair") + Vec2(0, 60), 120, tip, 24,
-              [&] { return s->isNextEnabled(); });
+    paintOver(game, dog->getBoneWorldPosition("hair") + Vec2(0, 60), 160, tip, 24,
+              [] { return false; });
     game.touchUp(0, grip);
     game.stepSeconds(0.3);
     EXPECT_TRUE(s->isNextEnabled()) << "painting the hair enables Next";
@@ -245,6 +245,8 @@ class Grooming : public ::testing::Test {
       const Vec2 g = centre(lashBrush);
       game.touchDown(0, g);
       game.step(10);
+      game.touchMove(0, g + Vec2(-50, 0));
+      game.step(2);
       const Vec2 t = worldOf(lashBrush->getChildByName("collision")) -
                      worldOf(lashBrush->getChildByName("adsorbent"));
       for (const char* eye : {"eyeballl", "eyeballr", "eyeballl"}) {
@@ -255,7 +257,9 @@ class Grooming : public ::testing::Test {
       game.stepSeconds(0.5);
     }
     ASSERT_TRUE(game.waitUntil([&] { return s->currentStep == 5; }, 6, "step 5"));
-    EXPECT_EQ(RoleDressData(1).getEyeLash(), 1) << "read before: the record is only in memory";
+    int lash = 0;
+    EXPECT_TRUE(DataTool::r_int("RoleDress000:eyelash", lash));
+    EXPECT_EQ(lash, 2) << "the painted eyelashes are saved with the step";
 
     // Step 5: one sticker tapped on, one dragged out and dropped on the face.
     QMScrollLayer* stickers = s->getFaceDrawScroll();
@@ -287,8 +291,8 @@ class Grooming : public ::testing::Test {
     game.tap(centre(itemIcon(eyes, 3)));
     ASSERT_TRUE(game.waitUntil([&] { return s->getRightEyeImage() == 9; }, 4, "the right eye"));
     ASSERT_TRUE(game.waitUntil([&] { return !eyes->isScrollPaused(); }, 4, "the design back"));
-    game.tap(centre(itemIcon(eyes, 5)));
-    ASSERT_TRUE(game.waitUntil([&] { return s->getLeftEyeImage() == 11; }, 4, "the left eye"));
+    game.tap(centre(itemIcon(eyes, 2)));
+    ASSERT_TRUE(game.waitUntil([&] { return s->getLeftEyeImage() == 8; }, 4, "the left eye"));
     game.stepSeconds(0.6);
     game.screenshot(shots + "6_eyes");
     tapNext(game, s);
@@ -330,7 +334,7 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
     EXPECT_TRUE(DataTool::r_int("RoleDress000:eyeballLeft", left));
     EXPECT_TRUE(DataTool::r_int("RoleDress000:eyeballRight", right));
     EXPECT_EQ(lash, 2);
-    EXPECT_EQ(left, 5);
+    EXPECT_EQ(left, 2);
     EXPECT_EQ(right, 3);
     int none = 0;
     EXPECT_FALSE(DataTool::r_int("RoleDress000:sticker01_type", none)) << "no sticker records";
@@ -338,7 +342,8 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
     ASSERT_NE(hair, nullptr);
     EXPECT_EQ(hair->getWidth(), 601);
     EXPECT_EQ(hair->getHeight(), 529);
-    waitShown(game, [] { return shown<P003>() == nullptr; }, 20, "leaving the salon");
+    // The Finish button leads on to the suggested game, which may not be there yet.
+    game.stepSeconds(2);
     game.restart();
   }
   if (game.life() == 1) {
@@ -350,7 +355,7 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
     RoleDressData* look = dog->getDressManager()->getData();
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->getEyeLash(), 2);
-    EXPECT_EQ(look->getEyeBallLeft(), 5);
+    EXPECT_EQ(look->getEyeBallLeft(), 2);
     EXPECT_EQ(look->getEyeBallRight(), 3);
     EXPECT_NE(look->getImageCreateFilePath(RoleDressData::Hair), "");
     EXPECT_NE(look->getImageCreateFilePath(RoleDressData::Painter), "");
