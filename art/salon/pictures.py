@@ -4,10 +4,12 @@ decorations with their icons, the edit frame and the prop box."""
 import math
 
 from kit import render, palette
-from kit.shapes import part, rounded_box, gloss, star, circle_path, ellipse_path, heart, fluff, stroke, polygon
+from kit.shapes import part, rounded_box, gloss, star, circle_path, ellipse_path, heart, fluff, stroke, polygon, at
 from care import propbox
 from dogs import faces
 from dress import hair
+from dogs import body
+from dogs.breeds import BREEDS
 
 ROOT = "game/P003_makeup"
 BOX_TEAL = "#5fc7c0"
@@ -29,6 +31,7 @@ TINTS = [(213, .57, 1.42), (0, .53, .62), (349.2, .88, .92), (21.6, .74, .98), (
          (57.6, .59, .98), (100.8, .51, 1.28), (172.8, .68, 1.02), (190.8, .92, .82), (213, .57, 1.42),
          (277.2, .81, 1.26), (324, .64, 1.1)]
 ICON = 100
+BRUSH_BOX = (-130, -140, 240, 300)   # the brush leans up and to the left of its grip
 
 
 def hairstyle_icon(n):
@@ -129,11 +132,14 @@ def _fit(markup, box, size):
 
 
 def _style_icon(n):
-    head = part("M-200 -120C-200 -220 -110 -260 0 -260C110 -260 200 -220 200 -120C220 40 140 120 0 120C-140 120 -220 40 -200 -120Z",
-                "#f3d2a8", "#e2b88a", "#a0704a", "", 8, (-10, -10))
-    face = ('<circle cx="-70" cy="-20" r="18" fill="#3a2418"/><circle cx="70" cy="-20" r="18" fill="#3a2418"/>'
-            '<ellipse cx="0" cy="40" rx="30" ry="22" fill="#3a2418"/>')
-    return head + face + f'<g transform="translate(0 70)">{hair.hair(n)}</g>'
+    """A puppy's head (the ginger dog, so the pale hair shows) wearing style n."""
+    b = BREEDS[0]
+    ears = body.ear(b, -1) + body.ear(b, 1)
+    head = part(body.head_outline(b), b.fur, b.shade, b.line, f'<path d="{body.fluff(body.FACE_POINTS, 0)}" fill="{b.light}"/>', 8, (-10, -14))
+    face = ('<ellipse cx="-96" cy="4" rx="30" ry="36" fill="#3a2418"/><ellipse cx="96" cy="4" rx="30" ry="36" fill="#3a2418"/>'
+            '<circle cx="-104" cy="-8" r="10" fill="#fff"/><circle cx="88" cy="-8" r="10" fill="#fff"/>'
+            '<ellipse cx="0" cy="80" rx="34" ry="24" fill="#3a2418"/>')
+    return ears + head + face + hair.hair(n)
 
 
 def _disk():
@@ -177,23 +183,47 @@ def _sticker(n):
     return m
 
 
-def _decoration(n):
-    """Decorations worn on the head: bows, flowers, clips and crowns."""
-    c = STICKER_COLOURS[(n + 2) % 6]
+def _bow(c):
     ln = palette.line(c)
-    if n in (1, 7):
-        wing = "M0 0C-30 -50 -80 -40 -80 0C-80 40 -30 50 0 0Z"
-        return part(wing, c, None, ln, "", 6, (0, 0)) + part(wing.replace("-", "+").replace("M+0", "M0"), c, None, ln, "", 6, (0, 0)) + part(circle_path(0, 0, 18), palette.light(c), None, ln, "", 5, (0, 0))
-    if n in (2, 8):
-        petals = "".join(part(ellipse_path(0, -36, 22, 34), c, None, ln, "", 5, (0, 0)).replace("<path", f'<path transform="rotate({a})"', 1) for a in range(0, 360, 72))
-        return petals + part(circle_path(0, 0, 20), "#ffd34e", None, "#b9791d", "", 5, (0, 0))
-    if n in (3, 9):
-        return part("M-70 30L-60 -40L-30 0L0 -60L30 0L60 -40L70 30Z", "#ffd34e", "#f2b13c", "#b9791d", "".join(f'<circle cx="{x}" cy="10" r="9" fill="{c}"/>' for x in (-35, 0, 35)), 6, (0, -4))
-    if n in (4, 10):
-        return part(rounded_box(-70, -18, 140, 36, 18), c, None, ln, gloss(-20, -8, 30, 5), 6, (0, 0)) + part(star(50, 0, 28, 0.5), "#fff", None, ln, "", 4, (0, 0))
-    if n in (5, 11):
-        return part(heart(0, 10, 110), c, None, ln, gloss(-18, -18, 12, 7), 6, (0, 0)) + part(heart(0, 10, 50), "#fff", None, None, "", 0, (0, 0))
-    return part(star(0, 4, 70, 0.45, round_tips=True), c, None, ln, gloss(-14, -16, 10, 6), 6, (0, 0)) + part(circle_path(0, 4, 14), "#fff", None, None, "", 0, (0, 0))
+    wing = "M0 0C-20 -56 -86 -58 -86 0C-86 58 -20 56 0 0Z"
+    return (part(wing, c, None, ln, "", 6, (-6, -6)) + f'<g transform="scale(-1 1)">{part(wing, c, None, ln, "", 6, (6, -6))}</g>'
+            + part(circle_path(0, 0, 20), palette.light(c), None, ln, "", 5, (-3, -3)))
+
+
+def _flower(c):
+    ln = palette.line(c)
+    petals = "".join(at(0, 0, part(ellipse_path(0, -40, 24, 36), c, None, ln, "", 5, (-4, -4)), 1, a) for a in range(0, 360, 72))
+    return petals + part(circle_path(0, 0, 22), "#ffd34e", None, "#b9791d", gloss(-6, -8, 6, 4), 5, (-3, -3))
+
+
+def _crown(c):
+    return part("M-74 34L-66 -42L-32 -2L0 -62L32 -2L66 -42L74 34Z", "#ffd34e", "#f2b13c", "#b9791d",
+                "".join(f'<circle cx="{x}" cy="14" r="10" fill="{c}"/>' for x in (-38, 0, 38)), 6, (-6, -6))
+
+
+def _clip(c):
+    ln = palette.line(c)
+    return (part(rounded_box(-74, -18, 148, 36, 18), c, None, ln, gloss(-24, -8, 30, 5), 6, (-6, -6))
+            + part(star(48, 0, 30, 0.5, round_tips=True), "#ffffff", None, ln, "", 4, (-3, -3)))
+
+
+def _heart_pin(c):
+    ln = palette.line(c)
+    return part(heart(0, 8, 120), c, None, ln, gloss(-20, -22, 14, 8), 6, (-6, -6)) + part(heart(0, 8, 54), "#ffffff", None, None, "", 0, (0, 0))
+
+
+def _star_pin(c):
+    ln = palette.line(c)
+    return part(star(0, 4, 76, 0.46, round_tips=True), c, None, ln, gloss(-14, -18, 12, 7), 6, (-6, -6)) + part(circle_path(0, 4, 14), "#ffffff", None, None, "", 0, (0, 0))
+
+
+DECORATIONS = [_bow, _flower, _crown, _clip, _heart_pin, _star_pin]
+
+
+def _decoration(n):
+    """Decorations worn on the head: bows, flowers, crowns, clips and pins, two colours each."""
+    c = STICKER_COLOURS[(n * 5) % 6] if n > 6 else STICKER_COLOURS[(n + 2) % 6]
+    return DECORATIONS[(n - 1) % 6](c)
 
 
 def _dashed():
@@ -235,7 +265,7 @@ def pictures():
     P = {
         BG: (_room(), (0, 0, 1792, 768)),
         COMB: (_comb(), (-128, -54, 256, 112)),
-        EYELASH: (_paint_brush("#3a2a5a"), (-130, -130, 200, 220)),
+        EYELASH: (_paint_brush("#3a2a5a"), BRUSH_BOX),
         HOOD: (_hood(), (-220, -330, 440, 420)),
         HOOD_BACK: (_hood(), (-220, -330, 440, 420)),
         BTN_A: (_button(False), (-64, -64, 128, 128)),
@@ -255,9 +285,9 @@ def pictures():
         TILE: propbox.tile(BOX_TEAL),
     }
     for k in range(1, 13):
-        P[brush_file(k)] = (_paint_brush(tint_colour(k)), (-130, -130, 200, 220))
+        P[brush_file(k)] = (_paint_brush(tint_colour(k)), BRUSH_BOX)
     for n in range(1, 13):
-        P[hairstyle_icon(n)] = (_fit(_style_icon(n), (-340, -380, 680, 680), ICON), (0, 0, ICON, ICON))
+        P[hairstyle_icon(n)] = (_fit(_style_icon(n), (-340, -560, 680, 680), ICON), (0, 0, ICON, ICON))
         P[facedraw(n)] = (_sticker(n), (-90, -90, 180, 180))
         P[facedraw_icon(n)] = (_fit(_sticker(n), (-90, -90, 180, 180), ICON), (0, 0, ICON, ICON))
         P[decoration(n)] = (_decoration(n), (-90, -90, 180, 180))

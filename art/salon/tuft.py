@@ -12,7 +12,7 @@ from kit.shapes import part, fluff
 from dogs.breeds import BREEDS
 
 FOLDER = "game/skeleton/P003_makeup"
-W, H = 120, 170
+W, H = 96, 140
 SKINS = [f"dog{b.number:02d}a" for b in BREEDS] + ["dog01b", "dog04b", "dog06b"]
 
 
@@ -25,10 +25,10 @@ def colour_of(skin):
 
 
 def tuft_markup(colour):
-    pts = [(-44, 0), (-50, -60), (-30, -120), (-12, -160), (4, -130), (22, -165), (34, -110), (50, -50), (44, 0), (0, 12)]
-    return part(fluff(pts, 30, 0.45), colour, palette.shade(colour), palette.line(colour),
-                f'<path d="M-10 -20Q-14 -80 -4 -130M14 -20Q20 -70 18 -120" stroke="{palette.shade(colour, 0.2)}" stroke-width="6" fill="none" stroke-linecap="round"/>',
-                6, (-8, -6))
+    # three wisps of fur standing up from a shared root
+    d = ("M-30 0C-40 -40 -44 -80 -26 -118C-20 -90 -12 -70 -6 -60C-8 -90 -2 -116 10 -132"
+         "C12 -104 14 -84 16 -70C24 -92 36 -104 44 -108C40 -70 32 -30 30 0Q0 12 -30 0Z")
+    return part(d, colour, palette.shade(colour, 0.1), palette.line(colour), "", 6, (-6, -4))
 
 
 def build(out):

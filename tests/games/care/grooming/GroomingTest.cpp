@@ -120,6 +120,16 @@ class Grooming : public ::testing::Test {
     return salonScene;
   }
 
+  // Straight from the title into the salon, as the loading screen takes any scene.
+  P003* enterDirectly(GameDriver& game) {
+    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    Loading::gotoScene(kGameGrooming, nullptr);
+    waitShown(game, [] { return shown<P003>() != nullptr; }, 40, "the salon");
+    P003* s = shown<P003>();
+    if (s) game.waitUntil([&] { return s->getComb()->isEnabled(); }, 10, "the comb ready");
+    return s;
+  }
+
   // Drags the comb's teeth over each tuft and off it until all five are smooth.
   void combAllTufts(GameDriver& game, P003* s) {
     QMSprite* comb = s->getComb();
@@ -372,7 +382,7 @@ TEST_F(Grooming, FinishesAtOtherScreenShapes) {
     options.frame = shape.frame;
     GameDriver game(options);
     ASSERT_TRUE(game.isRunning());
-    P003* s = enterFromMap(game);
+    P003* s = enterDirectly(game);
     ASSERT_NO_FATAL_FAILURE(playThrough(game, s, std::string("grooming/") + shape.name + "_"));
   }
 }
