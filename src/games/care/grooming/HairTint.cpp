@@ -12,9 +12,9 @@ namespace {
 
 // Rows 0 and 10 are the same colour: the disk's first sector and the table's default.
 constexpr Row kRows[kRowCount] = {
-    {213, 0.57f, 1.42f},   {0, 0.53f, 0.62f},     {349.2f, 0.88f, 0.92f}, {21.6f, 0.74f, 0.98f},
-    {36, 0.41f, 1.58f},    {40, 0.83f, 1.36f},    {57.6f, 0.59f, 0.98f},  {100.8f, 0.51f, 1.28f},
-    {172.8f, 0.68f, 1.02f}, {190.8f, 0.92f, 0.82f}, {213, 0.57f, 1.42f},  {277.2f, 0.81f, 1.26f},
+    {213, 0.57f, 1.42f},    {0, 0.53f, 0.62f},      {349.2f, 0.88f, 0.92f}, {21.6f, 0.74f, 0.98f},
+    {36, 0.41f, 1.58f},     {40, 0.83f, 1.36f},     {57.6f, 0.59f, 0.98f},  {100.8f, 0.51f, 1.28f},
+    {172.8f, 0.68f, 1.02f}, {190.8f, 0.92f, 0.82f}, {213, 0.57f, 1.42f},    {277.2f, 0.81f, 1.26f},
     {324, 0.64f, 1.1f},
 };
 
@@ -29,7 +29,9 @@ float channel(float p, float q, float t) {
 
 }  // namespace
 
-const Row* row(int index) { return index >= 0 && index < kRowCount ? &kRows[index] : nullptr; }
+const Row* row(int index) {
+  return index >= 0 && index < kRowCount ? &kRows[index] : nullptr;
+}
 
 Rgb HSLtoRGB(float hue, float saturation, float lightness) {
   if (saturation == 0) return {lightness, lightness, lightness};

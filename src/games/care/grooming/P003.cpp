@@ -68,8 +68,12 @@ void P003::asyncLoadSceneResource() {
 
 P003::~P003() = default;
 
-void P003::onEnter() { PBase::onEnter(); }
-void P003::onEnterTransitionDidFinish() { PBase::onEnterTransitionDidFinish(); }
+void P003::onEnter() {
+  PBase::onEnter();
+}
+void P003::onEnterTransitionDidFinish() {
+  PBase::onEnterTransitionDidFinish();
+}
 
 void P003::onExit() {
   unschedule(kStepPollKey);
@@ -77,7 +81,9 @@ void P003::onExit() {
   PBase::onExit();
 }
 
-void P003::initSceneJson(const char* file) { ZRMBaseExtension::initSceneJson(file); }
+void P003::initSceneJson(const char* file) {
+  ZRMBaseExtension::initSceneJson(file);
+}
 
 bool P003::init() {
   if (!PBase::init()) return false;
@@ -107,8 +113,9 @@ bool P003::init() {
   fe::Node* disk = hairColorLayer->getChildByName("disk_layer");
   tray = disk ? dynamic_cast<QMSprite*>(disk->getChildByName("tray")) : nullptr;
   colorBrushLayer = dynamic_cast<QMLayer*>(hairColorLayer->getChildByName("colorbrush_layer"));
-  colorBrush = colorBrushLayer ? dynamic_cast<QMSprite*>(colorBrushLayer->getChildByName("colorbrush"))
-                               : nullptr;
+  colorBrush = colorBrushLayer
+                   ? dynamic_cast<QMSprite*>(colorBrushLayer->getChildByName("colorbrush"))
+                   : nullptr;
   faceDrawScroll = faceDrawBar->getChildByName<QMScrollLayer>("ScrollView__Bar");
   coolEyesScroll = coolEyesBar->getChildByName<QMScrollLayer>("ScrollView__Bar");
   decorationScroll = decorationBar->getChildByName<QMScrollLayer>("ScrollView__Bar");
@@ -174,13 +181,27 @@ void P003::stepInit(int step) {
   if (step < 1 || step > 7) return;
   wishedItem = 0;
   switch (step) {
-    case 1: step1Init(); break;
-    case 2: step2Init(); break;
-    case 3: step3Init(); break;
-    case 4: step4Init(); break;
-    case 5: step5Init(); break;
-    case 6: step6Init(); break;
-    case 7: step7Init(); break;
+    case 1:
+      step1Init();
+      break;
+    case 2:
+      step2Init();
+      break;
+    case 3:
+      step3Init();
+      break;
+    case 4:
+      step4Init();
+      break;
+    case 5:
+      step5Init();
+      break;
+    case 6:
+      step6Init();
+      break;
+    case 7:
+      step7Init();
+      break;
   }
 }
 
@@ -209,16 +230,16 @@ void P003::stepBegin(int step) {
     case 3:
       playSound("Common:move_in");
       playScene("colorIn", false, [this] {
-        tray->runAction(fe::Sequence::create(
-            fe::RotateBy::create(1.0f, 180), fe::CallFunc::create([this] {
-              tray->setEnabled(true, true);
-              playScene("brushIn", false, [this] {
-                colorBrushLayer->saveCurrentPosition();
-                colorBrushLayer->setEnabled(true, true);
-                playSound("P003:P003_tech03");
-                beginUpdatePropHint();
-              });
-            })));
+        tray->runAction(
+            fe::Sequence::create(fe::RotateBy::create(1.0f, 180), fe::CallFunc::create([this] {
+                                   tray->setEnabled(true, true);
+                                   playScene("brushIn", false, [this] {
+                                     colorBrushLayer->saveCurrentPosition();
+                                     colorBrushLayer->setEnabled(true, true);
+                                     playSound("P003:P003_tech03");
+                                     beginUpdatePropHint();
+                                   });
+                                 })));
       });
       break;
     case 4:
@@ -306,10 +327,10 @@ void P003::stepEnd(int step) {
                       Vec2(0, 180));
       comb->stopAllActions();
       comb->setEnabled(false, true);
-      comb->runAction(fe::Sequence::create(
-          fe::DelayTime::create(0.2f),
-          fe::EaseBackIn::create(fe::MoveTo::create(0.6f, Vec2(1490, 345))),
-          fe::DelayTime::create(0.3f), fe::CallFunc::create(raise)));
+      comb->runAction(
+          fe::Sequence::create(fe::DelayTime::create(0.2f),
+                               fe::EaseBackIn::create(fe::MoveTo::create(0.6f, Vec2(1490, 345))),
+                               fe::DelayTime::create(0.3f), fe::CallFunc::create(raise)));
       tuftStates.reset();
       break;
     }
@@ -332,9 +353,9 @@ void P003::stepEnd(int step) {
       if (role) playCompletePar(role->getBoneWorldPosition("bizi"));
       eyelashBrush->stopAllActions();
       eyelashBrush->setEnabled(false, true);
-      eyelashBrush->runAction(fe::Sequence::create(
-          fe::EaseBackIn::create(fe::MoveTo::create(0.4f, Vec2(1490, 345))),
-          fe::CallFunc::create(raise)));
+      eyelashBrush->runAction(
+          fe::Sequence::create(fe::EaseBackIn::create(fe::MoveTo::create(0.4f, Vec2(1490, 345))),
+                               fe::CallFunc::create(raise)));
       if (look) {
         look->saveEyeLash(2);
         look->openWink(true);
@@ -412,7 +433,9 @@ void P003::onNextBtnClickedCallback() {
 
 // --- Leaving ---
 
-void P003::btnFinishGameFristClickFun() { stepEnd(7); }
+void P003::btnFinishGameFristClickFun() {
+  stepEnd(7);
+}
 
 void P003::btnFinishGameSecondClickFun() {
   stepEnd(7);
@@ -448,13 +471,27 @@ void P003::updatePropUseHint(float) {
   FE_LOGD(kTag, "qqee%d", hintSeconds);
   if (hintSeconds < kHintTick) return;
   switch (currentStep) {
-    case 1: _1_comb_noneOperaHint(); break;
-    case 2: _2_hairStyle_noneOperaHint(); break;
-    case 3: _3_hairColor_noneOperaHint(); break;
-    case 4: _4_eyeBrush_noneOperaHint(); break;
-    case 5: _5_faceDraw_noneOperaHint(); break;
-    case 6: _6_coolEye_noneOperaHint(); break;
-    case 7: _7_part_noneOperaHint(); break;
+    case 1:
+      _1_comb_noneOperaHint();
+      break;
+    case 2:
+      _2_hairStyle_noneOperaHint();
+      break;
+    case 3:
+      _3_hairColor_noneOperaHint();
+      break;
+    case 4:
+      _4_eyeBrush_noneOperaHint();
+      break;
+    case 5:
+      _5_faceDraw_noneOperaHint();
+      break;
+    case 6:
+      _6_coolEye_noneOperaHint();
+      break;
+    case 7:
+      _7_part_noneOperaHint();
+      break;
   }
   unschedule(kHintKey);
   hintSeconds = 0;
@@ -483,13 +520,17 @@ void P003::checkPlayLikeSound(int category, int item) {
   playSound(AppRandom::randomInt(2) == 0 ? "Common:com_fashion01" : "Common:com_fashion02");
 }
 
-void P003::playCompletePar(const Vec2& world) { kit->playCompletePar(world); }
+void P003::playCompletePar(const Vec2& world) {
+  kit->playCompletePar(world);
+}
 
-Vec2 P003::worldToScene(const Vec2& world) const { return kit->worldToScene(world); }
+Vec2 P003::worldToScene(const Vec2& world) const {
+  return kit->worldToScene(world);
+}
 
 void P003::runDelay(float seconds, std::function<void()> fn) {
-  runAction(fe::Sequence::create(fe::DelayTime::create(seconds),
-                                 fe::CallFunc::create(std::move(fn))));
+  runAction(
+      fe::Sequence::create(fe::DelayTime::create(seconds), fe::CallFunc::create(std::move(fn))));
 }
 
 void P003::playScene(const char* name, bool shifted, std::function<void()> onEnd) {

@@ -29,7 +29,9 @@ constexpr float kCombScale = 0.75f;
 constexpr int kFurParticleZ = 200;
 
 // The dogs whose tufts come in two coats.
-bool hasSecondCoat(int dog) { return dog == 1 || dog == 4 || dog == 6; }
+bool hasSecondCoat(int dog) {
+  return dog == 1 || dog == 4 || dog == 6;
+}
 
 Vec2 worldOf(const fe::Node* node) {
   const fe::Node* parent = node->getParent();
@@ -186,4 +188,6 @@ void P003::onCombTouchEnd(fe::Node*, QMTouchEvent*) {
   beginUpdatePropHint();
 }
 
-void P003::_1_comb_noneOperaHint() { rockTool(comb); }
+void P003::_1_comb_noneOperaHint() {
+  rockTool(comb);
+}

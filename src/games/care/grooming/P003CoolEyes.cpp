@@ -30,8 +30,9 @@ constexpr int kSparkleZ = 100;
 
 std::string eyeballFile(int design, bool left) {
   char file[96];
-  std::snprintf(file, sizeof file, left ? "game/skeleton/dog/colthes/eyeballl/clothes%02d_eyeballl.png"
-                                        : "game/skeleton/dog/colthes/eyeballr/clothes%02d_eyeballr.png",
+  std::snprintf(file, sizeof file,
+                left ? "game/skeleton/dog/colthes/eyeballl/clothes%02d_eyeballl.png"
+                     : "game/skeleton/dog/colthes/eyeballr/clothes%02d_eyeballr.png",
                 design + kImageOffset);
   return file;
 }
@@ -51,7 +52,8 @@ void P003::initCoolEyeScrollLayer() {
   ManagerDressScore* wishes = ManagerDressScore::getInstance();
   kit->prepareItems(coolEyesScroll, "ico", [this, wishes](QMBase* icon, QMLayer* content) {
     icon->setOnTouchAble([this](fe::Node* n, QMTouchEvent* e) { return onCoolEyeTouchAble(n, e); });
-    icon->setOnWillMoveTo([this](fe::Node* n, QMTouchEvent* e) { return onCoolEyeWillMoveTo(n, e); });
+    icon->setOnWillMoveTo(
+        [this](fe::Node* n, QMTouchEvent* e) { return onCoolEyeWillMoveTo(n, e); });
     icon->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onCoolEyeTouchEnded(n, e); });
     const int i = content->getTag();
     if (wishes->isCurrentDress(7, i)) {
@@ -113,7 +115,8 @@ void P003::onCoolEyeTouchEnded(fe::Node* node, QMTouchEvent* event) {
       }
       eyeMatch(icon, 0.2f, "eyeballl");
       nextEyeSide = 2;
-      if (fe::Node* bg = content ? content->getChildByName("cabinetbg") : nullptr) bg->setVisible(true);
+      if (fe::Node* bg = content ? content->getChildByName("cabinetbg") : nullptr)
+        bg->setVisible(true);
       return;
     }
     if (at.distance(role->getSlotWorldPosition("eyeballr")) < kEyeReach) {
@@ -122,7 +125,8 @@ void P003::onCoolEyeTouchEnded(fe::Node* node, QMTouchEvent* event) {
       }
       eyeMatch(icon, 0.2f, "eyeballr");
       nextEyeSide = 1;
-      if (fe::Node* bg = content ? content->getChildByName("cabinetbg") : nullptr) bg->setVisible(true);
+      if (fe::Node* bg = content ? content->getChildByName("cabinetbg") : nullptr)
+        bg->setVisible(true);
       return;
     }
   }

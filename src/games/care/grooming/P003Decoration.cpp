@@ -1,7 +1,7 @@
 // Step 7: decorations, painted into the dog's second face layer; the first one finishes the game.
 
-#include "engine/actions/Actions.h"
 #include "bridge/sprites/UIFrameSprite.h"
+#include "engine/actions/Actions.h"
 #include "games/care/grooming/P003.h"
 #include "games/care/kit/CareKit.h"
 #include "home/dog/Role.h"
@@ -36,8 +36,8 @@ void P003::partFinish() {
   finishPause = true;
   runAction(fe::Sequence::create(
       fe::DelayTime::create(kFinishDelay), fe::CallFunc::create([this] {
-        baseGameFinish(kGameGrooming, 0,
-                       role ? role->getBoneWorldPosition("p2") : fe::Vec2(), role);
+        baseGameFinish(kGameGrooming, 0, role ? role->getBoneWorldPosition("p2") : fe::Vec2(),
+                       role);
       }),
       fe::DelayTime::create(kFinishPause), fe::CallFunc::create([this] { finishPause = false; })));
   finishStarted = true;

@@ -121,7 +121,8 @@ void P003::eyelashInit() {
     sprite->setVisible(false);
     sprite->setAnchorPoint(Vec2(0, 0));
     const fe::Size size = sprite->getContentSize();
-    texture = fe::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    texture =
+        fe::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!texture) return;
     // Only the slot shows the texture; its own sprite would draw a second copy at the dog's feet.
     texture->setVisible(false);
@@ -153,8 +154,8 @@ bool P003::onEyeBrushWillMoveTo(fe::Node*, QMTouchEvent* event) {
   if (eyeCanvas2) eyeCanvas2->doTouchBegan(event->touch);
   auto lands = [event](QMCanvas* canvas) {
     if (!canvas) return false;
-    const Vec2 p = canvas->convertToNodeSpace(event->touch->getLocation() +
-                                              canvas->getTouchDrawOffset());
+    const Vec2 p =
+        canvas->convertToNodeSpace(event->touch->getLocation() + canvas->getTouchDrawOffset());
     const fe::Size size = canvas->getCanvasSize();
     return fe::Rect(0, 0, size.width, size.height).containsPoint(p);
   };
@@ -202,4 +203,6 @@ void P003::onEyeBrushTouchEnd(fe::Node*, QMTouchEvent* event) {
   kit->returnTool(eyelashBrush, [this] { eyelashBrush->setEnabled(true, true); });
 }
 
-void P003::_4_eyeBrush_noneOperaHint() { rockTool(eyelashBrush); }
+void P003::_4_eyeBrush_noneOperaHint() {
+  rockTool(eyelashBrush);
+}

@@ -35,12 +35,20 @@ constexpr float kDiskStart = -179;
 constexpr float kDegreesPerRadian = 57.29578f;
 
 // The disk's sector (1 to 13) of a rotation in (0, 360]; 13 is sector 1's place again.
-int sectorOf(float rotation) { return static_cast<int>(std::ceil((rotation + 15) / 30)); }
-int brushPictureOf(int sector) { return sector % 13 == 0 ? 1 : sector % 13; }
-int tintOf(int sector) { return (sector + 8) % 12 + 1; }
+int sectorOf(float rotation) {
+  return static_cast<int>(std::ceil((rotation + 15) / 30));
+}
+int brushPictureOf(int sector) {
+  return sector % 13 == 0 ? 1 : sector % 13;
+}
+int tintOf(int sector) {
+  return (sector + 8) % 12 + 1;
+}
 
 // Draws bottom-left-anchored nodes at the open render target's origin.
-void drawAtOrigin(fe::Node* node) { VHNode::visit_node(node, true, false, Vec2()); }
+void drawAtOrigin(fe::Node* node) {
+  VHNode::visit_node(node, true, false, Vec2());
+}
 }  // namespace
 
 void P003::PaintInfo::init(QMSkeletonAnimation* skeleton, const fe::Size& size,
@@ -58,8 +66,8 @@ void P003::PaintInfo::init(QMSkeletonAnimation* skeleton, const fe::Size& size,
   canvas->setIgnoreAnchorPointForPosition(false);
   // The slot's bone carries the picture: the hair slot sits on the bone of the same name.
   skeleton->bindNodeToBone(canvas, slot, Vec2(), true, -rotation, false);
-  maskTexture = fe::RenderTexture::create(static_cast<int>(size.width),
-                                          static_cast<int>(size.height));
+  maskTexture =
+      fe::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
   if (maskTexture) {
     skeleton->addChild(maskTexture);
     maskTexture->setVisible(false);
@@ -114,9 +122,11 @@ void P003::step3Init() {
   fe::Node* grip = colorBrushLayer->getChildByName("adsorbent");
   if (hairPaint.canvas && tip && grip) {
     hairPaint.canvas->setTouchDrawOffset(
-        (tip->getPosition() - grip->getPosition()) * colorBrushLayer->getScale() - Vec2(6, 6), true);
+        (tip->getPosition() - grip->getPosition()) * colorBrushLayer->getScale() - Vec2(6, 6),
+        true);
   }
-  hairResult = fe::RenderTexture::create(static_cast<int>(kHairWidth), static_cast<int>(kHairHeight));
+  hairResult =
+      fe::RenderTexture::create(static_cast<int>(kHairWidth), static_cast<int>(kHairHeight));
   if (!role || !hairResult) return;
   role->addChild(hairResult.get());
   hairResult->setVisible(false);
@@ -147,7 +157,8 @@ bool P003::onHairColorWillMoveTo(fe::Node*, QMTouchEvent* event) {
   const Vec2 before = disk->convertToNodeSpace(event->touch->getPreviousLocation()) - centre;
   // Counter-clockwise positive, from the current location to the previous one: a clockwise
   // finger turns the disk clockwise, as the engine counts rotation.
-  const float angle = std::atan2(now.x * before.y - now.y * before.x, now.x * before.x + now.y * before.y);
+  const float angle =
+      std::atan2(now.x * before.y - now.y * before.x, now.x * before.x + now.y * before.y);
   float r = tray->getRotation() + angle * kDegreesPerRadian;
   if (r > 360) {
     r = std::fmod(r, 360.0f);
@@ -217,8 +228,8 @@ bool P003::onBrushWillMoveTo(fe::Node*, QMTouchEvent* event) {
   if (!event || !event->touch || !hairPaint.canvas) return true;
   QMCanvas* canvas = hairPaint.canvas;
   canvas->doTouchMoved(event->touch);
-  const Vec2 tip = canvas->convertToNodeSpace(event->touch->getLocation() +
-                                              canvas->getTouchDrawOffset());
+  const Vec2 tip =
+      canvas->convertToNodeSpace(event->touch->getLocation() + canvas->getTouchDrawOffset());
   const fe::Size size = canvas->getCanvasSize();
   if (fe::Rect(0, 0, size.width, size.height).containsPoint(tip)) {
     redrawHair();
@@ -254,4 +265,6 @@ void P003::onBrushTouchEnd(fe::Node*, QMTouchEvent* event) {
   beginUpdatePropHint();
 }
 
-void P003::_3_hairColor_noneOperaHint() { rockTool(colorBrush); }
+void P003::_3_hairColor_noneOperaHint() {
+  rockTool(colorBrush);
+}

@@ -46,12 +46,10 @@ void eraseFirst(std::vector<QMSprite*>& list, QMSprite* s) {
 void P003::initPlacedScrollLayer(const PlacedKind& kind) {
   ManagerDressScore* wishes = ManagerDressScore::getInstance();
   kit->prepareItems(*kind.scroll, "ico", [this, kind, wishes](QMBase* icon, QMLayer* content) {
-    icon->setOnTouchAble([this, kind](fe::Node* n, QMTouchEvent* e) {
-      return onPlacedItemTouchAble(kind, n, e);
-    });
-    icon->setOnWillMoveTo([this, kind](fe::Node* n, QMTouchEvent* e) {
-      return onPlacedItemWillMoveTo(kind, n, e);
-    });
+    icon->setOnTouchAble(
+        [this, kind](fe::Node* n, QMTouchEvent* e) { return onPlacedItemTouchAble(kind, n, e); });
+    icon->setOnWillMoveTo(
+        [this, kind](fe::Node* n, QMTouchEvent* e) { return onPlacedItemWillMoveTo(kind, n, e); });
     icon->setOnTouchEnded(
         [this, kind](fe::Node* n, QMTouchEvent* e) { onPlacedItemTouchEnd(kind, n, e); });
     const int i = content->getTag();
@@ -218,8 +216,8 @@ void P003::clickPlacedUse(const PlacedKind& kind, QMLayer* item) {
   const Vec2 target = ico->getParent()->convertToNodeSpace(getRandPosInFaceRange());
   fe::WeakRef<QMSprite> weakClone(clone);
   ico->runAction(fe::Sequence::create(
-      fe::MoveTo::create(kFlightSeconds, target), fe::CallFunc::create([this, kind, ico, list,
-                                                                        weakClone] {
+      fe::MoveTo::create(kFlightSeconds, target),
+      fe::CallFunc::create([this, kind, ico, list, weakClone] {
         // A flight that lands after its step has ended only brings the item home.
         if (endedStep < kind.step && weakClone) {
           const Vec2 world = weakClone->getParent()->convertToWorldSpace(weakClone->getPosition());

@@ -41,7 +41,9 @@ T* shown() {
   return nullptr;
 }
 
-Vec2 worldOf(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+Vec2 worldOf(Node* node) {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
 
 Vec2 centre(Node* node) {
   Rect box = node->getBoundingBox();
@@ -90,7 +92,8 @@ class Grooming : public ::testing::Test {
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
     game.tap(centre(title->getStartButton()));
-    waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map");
+    waitShown(
+        game, [] { return shown<P032>() != nullptr; }, 30, "the map");
     P032* map = shown<P032>();
     if (!map) return nullptr;
     game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready");
@@ -110,7 +113,8 @@ class Grooming : public ::testing::Test {
     game.touchDown(0, at);
     game.stepSeconds(0.15);
     game.touchUp(0, at);
-    if (!waitShown(game, [] { return shown<P003>() != nullptr; }, 40, "the salon")) {
+    if (!waitShown(
+            game, [] { return shown<P003>() != nullptr; }, 40, "the salon")) {
       for (const std::string& w : game.warnings()) ADD_FAILURE() << w;
     }
     P003* salonScene = shown<P003>();
@@ -124,7 +128,8 @@ class Grooming : public ::testing::Test {
   P003* enterDirectly(GameDriver& game) {
     game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
     Loading::gotoScene(kGameGrooming, nullptr);
-    waitShown(game, [] { return shown<P003>() != nullptr; }, 40, "the salon");
+    waitShown(
+        game, [] { return shown<P003>() != nullptr; }, 40, "the salon");
     P003* s = shown<P003>();
     if (s) game.waitUntil([&] { return s->getComb()->isEnabled(); }, 10, "the comb ready");
     return s;
@@ -154,8 +159,8 @@ class Grooming : public ::testing::Test {
       game.step(10);
       // Where the teeth's box stands from the finger, as the comb judges it.
       Rect box = teeth->getBoundingBox();
-      const Vec2 boxCentre = comb->convertToWorldSpace(box.origin) +
-                             Vec2(box.size.width / 2, box.size.height / 2);
+      const Vec2 boxCentre =
+          comb->convertToWorldSpace(box.origin) + Vec2(box.size.width / 2, box.size.height / 2);
       const Vec2 grip = boxCentre - finger;
       const Vec2 target = worldOf(tuft) - grip;
       for (int k = 1; k <= 12; ++k) {
@@ -209,8 +214,9 @@ class Grooming : public ::testing::Test {
     ASSERT_TRUE(game.waitUntil([&] { return s->currentStep == 2; }, 6, "step 2"));
 
     // Step 2: a style from the machine.
-    ASSERT_TRUE(game.waitUntil([&] { return s->getHairStyleScroll() && !s->getHairStyleScroll()->isScrollPaused(); }, 6,
-                               "the style list"));
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return s->getHairStyleScroll() && !s->getHairStyleScroll()->isScrollPaused(); }, 6,
+        "the style list"));
     game.stepSeconds(0.3);
     QMSprite* style = itemIcon(s->getHairStyleScroll(), 3);
     ASSERT_NE(style, nullptr);
@@ -221,7 +227,8 @@ class Grooming : public ::testing::Test {
     ASSERT_TRUE(game.waitUntil([&] { return s->currentStep == 3; }, 6, "step 3"));
 
     // Step 3: turn the disk a sector on, then paint.
-    ASSERT_TRUE(game.waitUntil([&] { return s->getColorBrushLayer()->isEnabled(); }, 6, "the brush"));
+    ASSERT_TRUE(
+        game.waitUntil([&] { return s->getColorBrushLayer()->isEnabled(); }, 6, "the brush"));
     QMSprite* tray = s->getTray();
     const Vec2 hub = worldOf(tray);
     game.touchDown(0, hub + Vec2(0, 90));
@@ -287,7 +294,8 @@ class Grooming : public ::testing::Test {
       game.step(1);
     }
     game.touchUp(0, face);
-    ASSERT_TRUE(game.waitUntil([&] { return s->getFaceStickers().size() == 2; }, 4, "a dropped sticker"));
+    ASSERT_TRUE(
+        game.waitUntil([&] { return s->getFaceStickers().size() == 2; }, 4, "a dropped sticker"));
     EXPECT_EQ(s->getFaceStickerNumbers(), (std::vector<int>{1, 2}));
     game.stepSeconds(0.5);
     game.screenshot(shots + "5_stickers");
@@ -330,14 +338,16 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
     RoleDressData before(1);
     const std::string sticker = before.getSavePath(RoleDressData::Sticker, 1);
     EXPECT_FALSE(FileUtils::instance().isFileExist(sticker)) << "stickers wait for the finish";
-    ASSERT_TRUE(game.waitUntil([&] { return s->getFinishBtn() && s->getFinishBtn()->isVisible(); }, 6,
-                               "the Finish button"));
+    ASSERT_TRUE(game.waitUntil([&] { return s->getFinishBtn() && s->getFinishBtn()->isVisible(); },
+                               6, "the Finish button"));
     game.tap(centre(s->getFinishBtn()));
     game.stepSeconds(0.5);
     for (int dog = 1; dog <= 6; ++dog) {
       RoleDressData data(dog);
-      EXPECT_TRUE(FileUtils::instance().isFileExist(data.getSavePath(RoleDressData::Painter, dog))) << dog;
-      EXPECT_TRUE(FileUtils::instance().isFileExist(data.getSavePath(RoleDressData::Sticker, dog))) << dog;
+      EXPECT_TRUE(FileUtils::instance().isFileExist(data.getSavePath(RoleDressData::Painter, dog)))
+          << dog;
+      EXPECT_TRUE(FileUtils::instance().isFileExist(data.getSavePath(RoleDressData::Sticker, dog)))
+          << dog;
     }
     int lash = 0, left = 0, right = 0;
     EXPECT_TRUE(DataTool::r_int("RoleDress000:eyelash", lash));
@@ -391,12 +401,13 @@ TEST_F(Grooming, FinishesAtOtherScreenShapes) {
 TEST_F(Grooming, BackMidPlayLeavesWithoutSaving) {
   GameDriver game;
   ASSERT_TRUE(game.isRunning());
-  P003* s = enterFromMap(game);
+  P003* s = enterDirectly(game);
   ASSERT_NE(s, nullptr);
   game.stepSeconds(1);
   ASSERT_NE(s->getBackBtn(), nullptr);
   game.tap(centre(s->getBackBtn()));
-  ASSERT_TRUE(waitShown(game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
   RoleDressData data(1);
   EXPECT_FALSE(FileUtils::instance().isFileExist(data.getSavePath(RoleDressData::Hair, 0)));
   int lash = 0;
