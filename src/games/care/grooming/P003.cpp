@@ -33,7 +33,7 @@ constexpr const char* kStepPollKey = "P003StepPoll";
 constexpr const char* kHintKey = "P003Hint";
 constexpr int kHintTick = 5;
 constexpr float kRockDegrees = 30;
-constexpr int kCompleteZ = 100;
+const fe::Vec2 kToolExit(1490, 345);  // where a step's tool flies off to
 
 // The voice each step plays once its tool is ready, and the one its end stops.
 constexpr const char* kStepVoice[8] = {"",
@@ -327,10 +327,10 @@ void P003::stepEnd(int step) {
                       Vec2(0, 180));
       comb->stopAllActions();
       comb->setEnabled(false, true);
-      comb->runAction(
-          fe::Sequence::create(fe::DelayTime::create(0.2f),
-                               fe::EaseBackIn::create(fe::MoveTo::create(0.6f, Vec2(1490, 345))),
-                               fe::DelayTime::create(0.3f), fe::CallFunc::create(raise)));
+      // Off the design's right edge, which a wide screen still shows: it hides when there.
+      comb->runAction(fe::Sequence::create(
+          fe::DelayTime::create(0.2f), fe::EaseBackIn::create(fe::MoveTo::create(0.6f, kToolExit)),
+          fe::Hide::create(), fe::DelayTime::create(0.3f), fe::CallFunc::create(raise)));
       tuftStates.reset();
       break;
     }
@@ -354,8 +354,13 @@ void P003::stepEnd(int step) {
       eyelashBrush->stopAllActions();
       eyelashBrush->setEnabled(false, true);
       eyelashBrush->runAction(
-          fe::Sequence::create(fe::EaseBackIn::create(fe::MoveTo::create(0.4f, Vec2(1490, 345))),
-                               fe::CallFunc::create(raise)));
+          fe::Sequence::create(fe::EaseBackIn::create(fe::MoveTo::create(0.4f, kToolExit)),
+                               fe::Hide::create(), fe::CallFunc::create(raise)));
+      // Blinking swaps the eyelash pictures, and with them the attachments the canvases follow.
+      if (role) {
+        if (eyeCanvas1) role->removeBindNode(eyeCanvas1);
+        if (eyeCanvas2) role->removeBindNode(eyeCanvas2);
+      }
       if (look) {
         look->saveEyeLash(2);
         look->openWink(true);

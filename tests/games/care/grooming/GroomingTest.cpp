@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/core/GameUtil.h"
+#include "app/manager/GameManager.h"
 #include "app/scene/Loading.h"
 #include "app/title/P031.h"
 #include "bridge/data/DataTool.h"
@@ -82,6 +83,8 @@ class Grooming : public ::testing::Test {
     P032::firstReadyVoicePending = true;
     P032::mapBuildCount = 0;
     Loading::s_isLoading = false;
+    // Games played earlier in this process would bring on the show's stars and suggestions.
+    GameManager::getInstance()->setPlayedGameArray({});
     QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
   }
 
@@ -96,7 +99,9 @@ class Grooming : public ::testing::Test {
         game, [] { return shown<P032>() != nullptr; }, 30, "the map");
     P032* map = shown<P032>();
     if (!map) return nullptr;
-    game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready");
+    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready")) {
+      game.screenshot("grooming/map_not_ready");
+    }
     // The first tap after the opening glide only springs the map back.
     game.tap(Vec2(map->getSceneRect().getMidX(), 600));
     game.stepSeconds(1.5);
@@ -269,6 +274,7 @@ class Grooming : public ::testing::Test {
       for (const char* eye : {"eyeballl", "eyeballr", "eyeballl"}) {
         paintOver(game, dog->getSlotWorldPosition(eye), 70, t, 16,
                   [&] { return s->isEyelashDone() || s->currentStep != 4; });
+        if (attempt == 0 && eye == std::string("eyeballl")) game.screenshot(shots + "4_eyelashes");
       }
       game.touchUp(0, g);
       game.stepSeconds(0.5);
