@@ -24,17 +24,22 @@ def colour_of(skin):
     return second if second != b.fur else b.ear_colour
 
 
-def tuft_markup(colour):
+def line_of(skin):
+    """The dog's own outline colour, so a tuft reads as part of its coat."""
+    return BREEDS[int(skin[3:5]) - 1].line
+
+
+def tuft_markup(colour, line):
     # three wisps of fur standing up from a shared root
     d = ("M-30 0C-40 -40 -44 -80 -26 -118C-20 -90 -12 -70 -6 -60C-8 -90 -2 -116 10 -132"
          "C12 -104 14 -84 16 -70C24 -92 36 -104 44 -108C40 -70 32 -30 30 0Q0 12 -30 0Z")
-    return part(d, colour, palette.shade(colour, 0.1), palette.line(colour), "", 6, (-6, -4))
+    return part(d, colour, palette.shade(colour, 0.1), line, "", 6, (-6, -4))
 
 
 def build(out):
     folder = os.path.join(out, FOLDER)
     os.makedirs(folder, exist_ok=True)
-    images = {skin: render.render(tuft_markup(colour_of(skin)), (-W / 2, -H + 14, W, H)) for skin in SKINS}
+    images = {skin: render.render(tuft_markup(colour_of(skin), line_of(skin)), (-W / 2, -H + 14, W, H)) for skin in SKINS}
     atlas.write(images, os.path.join(folder, "roma.atlas"), "roma.png")
     sk = Skeleton(W, H)
     sk.bone("root")
