@@ -5,6 +5,7 @@
 // One block a scene: each game adds its include and its registration inside its own block.
 
 // -- feeding (includes)
+#include "games/care/feeding/P001.h"
 // -- washing (includes)
 // -- grooming (includes)
 #include "games/care/grooming/P003.h"
@@ -15,6 +16,7 @@
 
 extern "C" void registerGameScenes() {
   // -- feeding
+  static PLoader feeding(kGameFeeding, &P001::createSceneNode, &P001::asyncLoadSceneResource);
   // -- washing
   // -- grooming
   static PLoader grooming(kGameGrooming, &P003::createSceneNode, &P003::asyncLoadSceneResource);
