@@ -549,10 +549,8 @@ void P003::playScene(const char* name, bool shifted, std::function<void()> onEnd
 }
 
 void P003::closeBoxAndFinishStep(QMLayer* bar) {
-  // The kit calls back as "boxout" starts; the step is done once it has played through.
-  kit->closePropBox(bar, [this] {
-    runDelay(getSceneJson()->getAnimationDuration("boxout"), [this] { stepDone = true; });
-  });
+  // The kit calls back at the last frame of "boxout".
+  kit->closePropBox(bar, [this] { stepDone = true; });
 }
 
 void P003::showWishLayer(bool grow, const std::function<void()>& then) {

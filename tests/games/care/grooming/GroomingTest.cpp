@@ -19,6 +19,8 @@
 #include "games/care/grooming/P003.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
+#include "home/dressing/DressLayer.h"
+#include "home/dressing/P004.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
@@ -373,9 +375,14 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
     game.restart();
   }
   if (game.life() == 1) {
-    // The next launch: the dog wears the look the salon made.
+    // The next launch: the dressing room's dog wears the look the salon made.
     game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    Role* dog = Role::create(1, true);
+    Loading::gotoScene(kGameDressing, nullptr);
+    ASSERT_TRUE(waitShown(
+        game, [] { return shown<P004>() != nullptr; }, 40, "the dressing room"));
+    P004* room = shown<P004>();
+    ASSERT_NE(room->getDressLayer(), nullptr);
+    Role* dog = room->getDressLayer()->getRole();
     ASSERT_NE(dog, nullptr);
     ASSERT_NE(dog->getDressManager(), nullptr);
     RoleDressData* look = dog->getDressManager()->getData();
@@ -386,6 +393,8 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
     EXPECT_NE(look->getImageCreateFilePath(RoleDressData::Hair), "");
     EXPECT_NE(look->getImageCreateFilePath(RoleDressData::Painter), "");
     EXPECT_NE(look->getImageCreateFilePath(RoleDressData::Sticker), "");
+    game.stepSeconds(2);
+    game.screenshot("grooming/after_restart_dressing");
   }
 }
 
