@@ -230,8 +230,14 @@ class Grooming : public ::testing::Test {
     game.tap(centre(style));
     ASSERT_TRUE(game.waitUntil([&] { return s->getHairStyle() == 3; }, 6, "the new style"));
     game.screenshot(shots + "2_style");
+    const Vec2 lateStyle = centre(itemIcon(s->getHairStyleScroll(), 1));
     tapNext(game, s);
+    // A style tapped while the list leaves changes nothing under the colour step.
+    game.tap(lateStyle);
     ASSERT_TRUE(game.waitUntil([&] { return s->currentStep == 3; }, 6, "step 3"));
+    game.stepSeconds(2.5);
+    EXPECT_EQ(s->getHairStyle(), 3);
+    EXPECT_FALSE(s->isNextEnabled());
 
     // Step 3: turn the disk a sector on, then paint.
     ASSERT_TRUE(
@@ -307,8 +313,12 @@ class Grooming : public ::testing::Test {
     EXPECT_EQ(s->getFaceStickerNumbers(), (std::vector<int>{1, 2}));
     game.stepSeconds(0.5);
     game.screenshot(shots + "5_stickers");
-    tapNext(game, s);
+    // A sticker tapped just before Next lands after the step has ended: it only goes home.
+    game.tap(centre(itemIcon(stickers, 3)));
+    game.tap(centre(s->getNextBtn()));
     ASSERT_TRUE(game.waitUntil([&] { return s->currentStep == 6; }, 6, "step 6"));
+    EXPECT_EQ(s->getFaceStickerNumbers(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(s->getFaceStickers().size(), 2u);
 
     // Step 6: two taps give the right eye, then the left eye, a design.
     QMScrollLayer* eyes = s->getCoolEyesScroll();
