@@ -10,7 +10,9 @@
 // -- grooming (includes)
 #include "games/care/grooming/P003.h"
 // -- race (includes)
+#include "games/action/race/P005.h"
 // -- digging (includes)
+#include "games/action/digging/P006.h"
 // -- jumping (includes)
 // -- show (includes)
 
@@ -21,7 +23,9 @@ extern "C" void registerGameScenes() {
   // -- grooming
   static PLoader grooming(kGameGrooming, &P003::createSceneNode, &P003::asyncLoadSceneResource);
   // -- race
+  static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);
   // -- digging
+  static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
   // -- show
 }
