@@ -9,6 +9,7 @@
 // -- washing (includes)
 #include "games/care/washing/P002.h"
 // -- grooming (includes)
+#include "games/care/grooming/P003.h"
 // -- race (includes)
 #include "games/action/race/P005.h"
 // -- digging (includes)
@@ -22,6 +23,7 @@ extern "C" void registerGameScenes() {
   // -- washing
   static PLoader washing(kGameWashing, &P002::createSceneNode, &P002::asyncLoadSceneResource);
   // -- grooming
+  static PLoader grooming(kGameGrooming, &P003::createSceneNode, &P003::asyncLoadSceneResource);
   // -- race
   static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);
   // -- digging
