@@ -10,6 +10,7 @@
 // -- race (includes)
 // -- digging (includes)
 // -- jumping (includes)
+#include "games/action/jumping/P007.h"
 // -- show (includes)
 
 extern "C" void registerGameScenes() {
@@ -19,6 +20,7 @@ extern "C" void registerGameScenes() {
   // -- race
   // -- digging
   // -- jumping
+  static PLoader jumping(kGameJumping, &P007::createSceneNode, &P007::asyncLoadSceneResource);
   // -- show
 }
 
