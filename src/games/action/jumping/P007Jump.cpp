@@ -650,10 +650,11 @@ void P007::moveNpcInWater(bool hit) {
     s->splash_->playAnimation("aniAct", false);
     s->splash_->setCompleteListener([s](int track, int) {
       if (track != 0) return;
-      s->splash_->setCompleteListener({});
-      s->pet_->setVisible(false);
-      s->gameSave();
-      s->splash_->setVisible(false);
+      P007* scene = s;  // the listener is cleared below, with its captures
+      scene->splash_->setCompleteListener({});
+      scene->pet_->setVisible(false);
+      scene->gameSave();
+      scene->splash_->setVisible(false);
     });
   });
   auto slide = fe::MoveBy::create(len / 5 * 0.016f, v);
