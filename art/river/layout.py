@@ -20,8 +20,8 @@ MARK1 = (353.5, 266.5)              # where the dog stands on stone 1
 
 # Slide picture: 1200 x 700, centred on the slide node; the dog starts sliding 10 right and 60 below
 # "slideBeginPos1".
-SLIDE_SIZE = (1200, 700)
-SLIDE_START = (-116.5, 66.5)        # the slide's first path point, from the slide's centre
+SLIDE_SIZE = P.SLIDE_SIZE
+SLIDE_START = P.SLIDE_START         # the slide's first path point, from the slide's centre
 UP_BANK = [(180 + 513.929 * i, 430 + 257.455 * i) for i in range(3)]
 DOWN_BANK = [(560 + 488.8463 * i, -40 + 244.4575 * i) for i in range(3)]
 
@@ -36,9 +36,9 @@ def scene():
     root.add(_sprite("water", f"{L}/water.png", (1800, 1100), W / 2, H / 2))
     root.add(_sprite("BG8_1", f"{L}/wave.png", (700, 80), -300, 120, opacity=200))
     for i, (x, y) in enumerate(UP_BANK):
-        root.add(_sprite(f"bglu{i + 1}", f"{L}/bank_up.png", (620, 560), x, y))
+        root.add(_sprite(f"bglu{i + 1}", f"{L}/bank_up.png", P.BANK_SIZE, x, y))
     for i, (x, y) in enumerate(DOWN_BANK):
-        root.add(_sprite(f"bgrd{i + 1}", f"{L}/bank_down.png", (620, 560), x, y))
+        root.add(_sprite(f"bgrd{i + 1}", f"{L}/bank_down.png", P.BANK_SIZE, x, y))
     root.add(sf.Layer("active", -(1792 - W) / 2, -(1024 - H) / 2, anchor=(0, 0), size=(1792, 1024)))
     for name, (x, y) in (("stick_start1", (0, 0)), ("stick_end1", (200, -100)), ("stick_start2", (0, 0)), ("stick_end2", (-200, 100))):
         root.add(sf.Layer(name, x, y, anchor=(0, 0), size=(0, 0)))

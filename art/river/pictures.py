@@ -7,6 +7,9 @@ ROOT = "game/P007_gamejump"
 LEVEL = f"{ROOT}/level"
 
 STONE_W, STONE_H = 163, 263
+BANK_SIZE = (900, 1200)
+SLIDE_SIZE = (1200, 700)
+SLIDE_START = (-116.5, 66.5)   # where the dog starts sliding, from the slide's centre
 TALL_H = 343
 WATER = "#7fd3f0"
 WATER_DEEP = "#5dbde6"
@@ -33,8 +36,9 @@ def _column(h, top_fill, side_fill, lit=False, pipe=False):
     top = part(ellipse_path(cx, cy, rx, ry), top_fill, inner=top_inner, width=6, off=(-6, -8))
     moss = fluff([(cx - rx + 4, cy + 6), (cx - 30, cy + 24), (cx + 10, cy + 30), (cx + 52, cy + 20), (cx + rx - 2, cy + 8),
                   (cx + rx - 6, cy + 18), (cx + 20, cy + 42), (cx - 40, cy + 36)], 14, 0.35)
-    return (shadow(cx + 10, foot + 4, rx + 4, 12, 0.18) + part(side, side_fill, width=6, off=(-10, 0), inner=bands)
-            + flat(moss, MOSS if not lit else "#b8f070", palette.line(MOSS), 3) + top + water)
+    wet = stroke(f"M{cx - rx + 2} {foot - 14}Q{cx} {foot + 8} {cx + rx - 2} {foot - 14}", "#ffffff", 4, opacity=0.7)
+    return (part(side, side_fill, width=6, off=(-10, 0), inner=bands)
+            + flat(moss, MOSS if not lit else "#b8f070", palette.line(MOSS), 3) + top + wet)
 
 
 def stone(lit=False, pipe=False):
@@ -91,21 +95,21 @@ def end_stone():
     grass = flat(fluff([(8, 78), (50, 104), (100, 112), (150, 104), (192, 78), (186, 96), (100, 130), (14, 96)], 16, 0.4), MOSS, palette.line(MOSS), 3)
     flags = "".join(stroke(f"M{x} 70V{y}", "#8a5a3a", 5) + part(f"M{x} {y}L{x + 34} {y + 12}L{x} {y + 24}Z", c, width=4, off=(-3, -3))
                     for x, y, c in ((24, 6, "#ff6f91"), (176, 10, "#63c7f7")))
-    water = f'<path d="M0 262Q100 310 200 262L200 300L0 300Z" fill="{WATER}" opacity=".55"/>'
-    return side + grass + top + flags + water, (0, 0, 200, 300)
+    return side + grass + top + flags, (0, 0, 200, 300)
 
 
 def bank(lower):
     """One piece of a river bank: a band of grass with flowers whose shore runs at 1 : 2; the pieces
     repeat along the shore, so each is cut at the same slant on both sides."""
-    w, h = 620, 560
+    w, h = BANK_SIZE
+    top_shore, low_shore = h / 2 + 100, h / 2 - 100
     if not lower:
-        # shore at picture y = 380 - 0.5 (x - 310), grass above it
-        shore = [(x, 380 - 0.5 * (x - 310)) for x in range(-20, w + 40, 40)]
+        # shore at picture y = h / 2 + 100 - 0.5 (x - w / 2), grass above it
+        shore = [(x, top_shore - 0.5 * (x - w / 2)) for x in range(-20, w + 40, 40)]
         pts = shore + [(w + 20, -40), (-20, -40)]
         edge_pts = [(x, y + 6) for x, y in shore]
     else:
-        shore = [(x, 180 - 0.5 * (x - 310)) for x in range(-20, w + 40, 40)]
+        shore = [(x, low_shore - 0.5 * (x - w / 2)) for x in range(-20, w + 40, 40)]
         pts = shore + [(w + 20, h + 40), (-20, h + 40)]
         edge_pts = [(x, y - 6) for x, y in shore]
     wob = [(x, y + (6 if i % 2 else -6)) for i, (x, y) in enumerate(pts[:len(shore)])] + pts[len(shore):]
@@ -114,19 +118,19 @@ def bank(lower):
     flowers = ""
     import random
     rnd = random.Random(7 if lower else 3)
-    for _ in range(14):
+    for _ in range(30):
         x = rnd.uniform(20, w - 20)
-        y0 = (380 if not lower else 180) - 0.5 * (x - 310)
-        y = y0 - rnd.uniform(40, 320) if not lower else y0 + rnd.uniform(40, 320)
+        y0 = (top_shore if not lower else low_shore) - 0.5 * (x - w / 2)
+        y = y0 - rnd.uniform(40, 700) if not lower else y0 + rnd.uniform(40, 700)
         if not (0 < y < h):
             continue
         c = rnd.choice(["#ff6f91", "#ffd34e", "#ffffff", "#a77bf3"])
         flowers += "".join(flat(circle_path(x + dx, y + dy, 6), c, palette.line(c), 2) for dx, dy in ((0, -7), (7, 0), (0, 7), (-7, 0))) + flat(circle_path(x, y, 4), "#ffb347")
     tufts = ""
-    for _ in range(18):
+    for _ in range(36):
         x = rnd.uniform(0, w)
-        y0 = (380 if not lower else 180) - 0.5 * (x - 310)
-        y = y0 - rnd.uniform(30, 400) if not lower else y0 + rnd.uniform(30, 400)
+        y0 = (top_shore if not lower else low_shore) - 0.5 * (x - w / 2)
+        y = y0 - rnd.uniform(30, 700) if not lower else y0 + rnd.uniform(30, 700)
         tufts += stroke(f"M{x - 8} {y}q4 -16 8 -18M{x} {y}q0 -18 2 -22M{x + 8} {y}q-2 -14 -6 -18", "#5fb842", 3)
     body = flat(d, "#a6e36f") + flat(d, "#94d65f", None).replace("<path", '<path transform="translate(0 10)" opacity=".5"')
     return sand + body + tufts + flowers, (0, 0, w, h)
@@ -171,14 +175,19 @@ def belt_top():
 
 
 def slide(front=False):
-    """A water slide from the last stone to the end island, seen from the side: the chute runs from
-    (140, 260) to (760, 40) in the picture."""
-    path = "M120 300C260 330 360 180 520 150S700 60 780 40"
+    """A water slide from the last stone to the end island: the chute follows the dog's path, which
+    starts at SLIDE_START from the picture's centre (1200 x 700)."""
+    import levels
+    w, h = SLIDE_SIZE
+    pts = [(w / 2 + SLIDE_START[0] + x, h / 2 - SLIDE_START[1] - y + 14) for x, y in levels.bezier_points(levels.SLIDE)]
+    d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts)
     if front:
-        return stroke(path.replace("300", "318", 1), "#ff6f91", 14) + stroke(path.replace("300", "318", 1), "#ffffff", 4, opacity=0.6), (0, 0, 900, 400)
-    chute = stroke(path, "#a83a5b", 58) + stroke(path, "#ff8fa3", 48) + stroke(path, "#ffd0da", 14, opacity=0.9)
-    legs = "".join(part(rounded_box(x, y, 20, 380 - y, 8), "#8fdc5e", width=4) for x, y in ((200, 300), (420, 190), (640, 110)))
-    return legs + chute, (0, 0, 900, 400)
+        lip = "M" + " L".join(f"{x:.1f} {y + 16:.1f}" for x, y in pts)
+        return stroke(lip, "#a83a5b", 16) + stroke(lip, "#ff8fa3", 9) + stroke(lip, "#ffffff", 3, opacity=0.6), (0, 0, w, h)
+    chute = stroke(d, "#a83a5b", 62) + stroke(d, "#ff8fa3", 52) + stroke(d, "#ffd0da", 16, opacity=0.9)
+    legs = "".join(part(rounded_box(x - 10, y + 20, 20, h - y - 20, 8), "#8fdc5e", width=4)
+                   for x, y in (pts[len(pts) // 5], pts[len(pts) // 2], pts[4 * len(pts) // 5]))
+    return legs + chute, (0, 0, w, h)
 
 
 def hand():
