@@ -218,7 +218,7 @@ bool P007::dogInArea(fe::Node* area) {
 }
 
 void P007::judgetPassBeginEreaUpdate() {
-  if (config_.overType != 7 || passAreaLatched_) return;
+  if (passAreaLatched_) return;
   if (getJumptStepType(jump_.idx()) == kStepBelt) playHandTip();
   if (dogInArea(sub("beginJumpErea"))) {
     jumpCameraOff_ = true;
@@ -228,7 +228,7 @@ void P007::judgetPassBeginEreaUpdate() {
 }
 
 void P007::judgetPassBeyondEreaUpdate() {
-  if (config_.overType != 7 || passAreaLatched_ || !isStanding()) return;
+  if (passAreaLatched_ || !isStanding()) return;
   // A dog that landed on the belt and never tapped is carried back too, not only one that ran.
   const bool onBelt =
       getJumptStepType(lastJump_.idx()) == kStepBelt || getJumptStepType(jump_.idx()) == kStepBelt;
@@ -241,7 +241,6 @@ void P007::judgetPassBeyondEreaUpdate() {
 }
 
 void P007::judgetPassEndEreaUpdate() {
-  if (config_.overType != 7) return;
   if (getJumptStepType(lastJump_.idx()) == kStepBelt && dogInArea(sub("endJumpErea"))) {
     inEndArea_ = true;
     stopHandTip();
@@ -336,10 +335,10 @@ void P007::gunPlayCannon() {
   cannonLoaded_ = true;
   visibleNPCShadow(false);
   if (!pet_) return;
-  fe::RefPtr<P007> self(this);
+  P007* self = this;  // every carrier below is a node of this scene
   pet_->runAction(
       fe::Sequence::create(fe::MoveBy::create(0.2f, Vec2(-35, -55)), fe::CallFunc::create([self] {
-                             P007* s = self.get();
+                             P007* s = self;
                              s->npcPlayAnm(4);
                              s->initProgress();
                              s->aimRunning_ = true;
@@ -420,7 +419,7 @@ void P007::gameWillOver() {
   }
   playSound("common:pet01_happy");
   if (fe::Node* carrier = VHCreate::nullNode(this)) {
-    fe::RefPtr<P007> self(this);
+    P007* self = this;  // every carrier below is a node of this scene
     carrier->runAction(fe::Sequence::create(
         fe::DelayTime::create(1.5f),
         fe::CallFunc::create([self] { self->playSound("common:pet01_happy"); })));
@@ -435,7 +434,7 @@ void P007::gameWillOver() {
   if (endStone_)
     target -= sceneJson_->convertToNodeSpace(
         endStone_->getParent()->convertToWorldSpace(endStone_->getPosition()));
-  fe::RefPtr<P007> self(this);
+  P007* self = this;  // every carrier below is a node of this scene
   stakeLayer_->runAction(fe::Sequence::create(fe::MoveBy::create(0.5f, target),
                                               fe::DelayTime::create(2),
                                               fe::CallFunc::create([self] { self->endGame(); })));
@@ -479,7 +478,7 @@ void P007::endGame() {
   }
   settlement_->setVisible(true);
   callGoldGameFinish();
-  fe::RefPtr<P007> self(this);
+  P007* self = this;  // every carrier below is a node of this scene
   settlement_->beginSettlement([self] { self->settlementFinish(); });
 }
 

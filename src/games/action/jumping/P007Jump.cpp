@@ -160,7 +160,7 @@ bool P007::onSceneTouchAbe(fe::Node*, QMTouchEvent*) {
                                        : getNormalStepByJumNum(lastJump_.idx());
       const Vec2 point = getNpcPosConvertPos(target, pet_);
       landInArea_ = getNpcInArea(from, pet_, point, 0);
-      if (!landInArea_) landPoint_ = getNpcNpcInAreaPos(from, pet_, point, c == kStepStake ? 1 : 0);
+      if (!landInArea_) landPoint_ = getNpcNpcInAreaPos(from, pet_, point, n == kStepStake ? 0 : 1);
     }
   }
   jump_.type = n;
@@ -633,9 +633,9 @@ void P007::moveNpcInWater(bool hit) {
   playSound("P007:out1");
   fallIndex_ = jump_.idx();
   const bool shiftSplash = hit || (n == kStepStick && hitState_ != 2);
-  fe::RefPtr<P007> self(this);
+  P007* self = this;  // every carrier below is a node of this scene
   auto splashCall = fe::CallFunc::create([self, shiftSplash] {
-    P007* s = self.get();
+    P007* s = self;
     if (!s->pet_) return;
     Vec2 p = s->pet_->getPosition();
     if (shiftSplash) p += Vec2(-70, 0);
@@ -686,10 +686,10 @@ void P007::moveNpcToStartPos() {
   visibleNPCShadow(true);
   scrollingBack_ = true;
   scrollBackStep_ = scrollTotal_;
-  fe::RefPtr<P007> self(this);
+  P007* self = this;  // every carrier below is a node of this scene
   stakeLayer_->runAction(
       fe::Sequence::create(fe::MoveBy::create(0.5f, scrollTotal_), fe::CallFunc::create([self] {
-                             P007* s = self.get();
+                             P007* s = self;
                              s->scrollingBack_ = false;
                              s->setNpcSlotOpacity();
                              s->pet_->setVisible(true);
@@ -716,7 +716,7 @@ void P007::npcFadeOutIn() {
   if (!pet_) return;
   npcResetZorder();
   pet_->playAnimation("aniIdle", true);
-  fe::RefPtr<P007> self(this);
+  P007* self = this;  // every carrier below is a node of this scene
   auto blink = fe::Sequence::create(fe::FadeOut::create(0.1f), fe::FadeIn::create(0.1f));
   pet_->runAction(fe::Sequence::create(fe::Repeat::create(blink, 3), fe::CallFunc::create([self] {
                                          self->inputLocked_ = false;

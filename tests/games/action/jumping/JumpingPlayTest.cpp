@@ -63,6 +63,14 @@ class Jumping : public ::testing::Test {
   }
   void TearDown() override { P007::forcedLevel = 0; }
 
+  // The finish guard remembers the time of the last finish in this process, and every game starts
+  // its clock at the same moment: each play-through runs on a day of its own.
+  static GameOptions onDay(int day) {
+    GameOptions options;
+    options.startEpochMs = GameOptions::kStartEpochMs + day * 86400000LL;
+    return options;
+  }
+
   // From the title through the map's jumping building into the game, until it has started.
   P007* enterFromMap(GameDriver& game, int level) {
     P007::forcedLevel = level;
@@ -187,7 +195,7 @@ class Jumping : public ::testing::Test {
 // Level 1 ends in the slide: a stick sweeps the standing dog off, a pipe sprays it off after the
 // save stone, then the dog reaches the slide, which carries it to the end stone by itself.
 TEST_F(Jumping, SlideLevelWithStickAndPipeFalls) {
-  GameDriver game;
+  GameDriver game(onDay(1));
   ASSERT_TRUE(game.isRunning());
   P007* p = enterFromMap(game, 1);
   ASSERT_NE(p, nullptr);
@@ -223,7 +231,7 @@ TEST_F(Jumping, SlideLevelWithStickAndPipeFalls) {
 // Level 2 ends in the belt: a jump when the stake is out of reach falls, a dog that never taps on
 // the belt is carried back and falls, then it runs up the belt and jumps to the end stone.
 TEST_F(Jumping, BeltLevelWithStakeMissAndUntappedBelt) {
-  GameDriver game;
+  GameDriver game(onDay(2));
   ASSERT_TRUE(game.isRunning());
   P007* p = enterFromMap(game, 2);
   ASSERT_NE(p, nullptr);
@@ -260,7 +268,7 @@ TEST_F(Jumping, BeltLevelWithStakeMissAndUntappedBelt) {
 
 // Level 3 ends in the cannon: a shot below two thirds falls short, one above reaches the end stone.
 TEST_F(Jumping, CannonLevelWithMiss) {
-  GameDriver game;
+  GameDriver game(onDay(3));
   ASSERT_TRUE(game.isRunning());
   P007* p = enterFromMap(game, 3);
   ASSERT_NE(p, nullptr);
@@ -268,6 +276,7 @@ TEST_F(Jumping, CannonLevelWithMiss) {
   ASSERT_TRUE(jumpTo(game, p, 11));
   ASSERT_TRUE(safeJump(game, p)) << "into the cannon";
   ASSERT_TRUE(game.waitUntil([&] { return p->isAimRunning() && canTap(p); }, 8, "the aiming bar"));
+  game.stepSeconds(0.4);
   game.screenshot("jumping/level3_cannon");
   ASSERT_TRUE(
       game.waitUntil([&] { return p->getAimBar()->getPercentage() < 20; }, 8, "a weak aim"));
