@@ -164,8 +164,9 @@ class Jumping : public ::testing::Test {
   // Jumps safely until the dog stands on step index `index`.
   bool jumpTo(GameDriver& game, P007* p, int index) {
     for (int guard = 0; guard < 40 && p->getJump().idx() < index; ++guard) {
+      const int falls = p->getFallCount();
       if (!safeJump(game, p)) return false;
-      if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > 0; }, 6,
+      if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > falls; }, 6,
                           "the landing"))
         return false;
     }
