@@ -33,7 +33,9 @@ def _dog_head():
 
 
 def blank(out):
-    render.save_png(Image.new("RGBA", (4, 4), (0, 0, 0, 0)), os.path.join(out, "base/none.png"))
+    # The placeholder of pictures not loaded yet. A button made from it keeps its size when its
+    # real picture comes (the title's music switch does so), so it is as big as a round button.
+    render.save_png(Image.new("RGBA", (112, 112), (0, 0, 0, 0)), os.path.join(out, "base/none.png"))
 
 
 PARTICLE_TEXTURES = {

@@ -125,9 +125,11 @@ def select_button(on):
 
 
 def star_bar(on):
-    frame = P(box(-90, -26, 90, 26, 26), "#fff8ee" if not on else "#fff2b0", "", 5, (0, -5), shade="#ffe6c4", line="#c47a3a" if not on else "#b9791d")
-    glow = '<circle cx="-62" cy="0" r="40" fill="#fff2a0" opacity=".8"/>' if on else ""
-    s = P(star(-62, 2, 34), YELLOW if on else "#d9d2cf", gloss(-70, -10, 6, 4, 0.6), 5, (-3, -5),
+    # 176 x 72: the scene base lands the flying star on the slot at (33.4, 34.24) from the bar's
+    # lower left corner and writes the size-30 "n/3" centred at (116.82, 38.91).
+    frame = P(box(-76, -24, 84, 24, 24), "#fff8ee" if not on else "#fff2b0", "", 5, (0, -5), shade="#ffe6c4", line="#c47a3a" if not on else "#b9791d")
+    glow = '<circle cx="-54.6" cy="1.8" r="34" fill="#fff2a0" opacity=".8"/>' if on else ""
+    s = P(star(-54.6, 1.8, 29), YELLOW if on else "#d9d2cf", gloss(-61, -8, 5, 3.5, 0.6), 5, (-3, -5),
           shade="#f7b733" if on else "#c2b9b5", line="#b9791d" if on else "#8f8580")
     return glow + frame + s
 
@@ -194,8 +196,8 @@ PICTURES = {
     f"{FOLDER}/sign/coins_2.png": (lambda: coins(5), (-50, -46, 100, 90)),
     f"{FOLDER}/sign/coins_3.png": (lambda: coins(8), (-50, -46, 100, 90)),
     f"{FOLDER}/sign/get.png": (stamp, (-52, -52, 104, 104)),
-    f"{FOLDER}/star_bar_off.png": (lambda: star_bar(False), (-104, -44, 208, 86)),
-    f"{FOLDER}/star_bar_on.png": (lambda: star_bar(True), (-104, -44, 208, 86)),
+    f"{FOLDER}/star_bar_off.png": (lambda: star_bar(False), (-88, -36, 176, 72)),
+    f"{FOLDER}/star_bar_on.png": (lambda: star_bar(True), (-88, -36, 176, 72)),
     f"{FOLDER}/lock.png": (lock, (-42, -46, 84, 92)),
     f"{FOLDER}/architecture_show.png": (show_closed, (-190, -392, 380, 420)),
     f"{FOLDER}/rate/close.png": (rate_close, (-24, -24, 48, 48)),

@@ -78,6 +78,8 @@ class GameManager : public Singleton<GameManager>, public DataTool {
   void setTeachGameNumberSequene(std::vector<GameNumber> games) {
     teachSequence_ = std::move(games);
   }
+  const std::string& getIsTeachFinishKey() const { return teachFinishKey_; }
+  void setIsTeachFinishKey(const std::string& key) { teachFinishKey_ = key; }
   bool getIsTeachFinish() const { return isTeachFinish_; }
   // Sets the flag without saving it.
   void setIsTeachFinish(bool finished) { isTeachFinish_ = finished; }

@@ -33,16 +33,29 @@ class MainGiftStruct : public DataTool {
   bool isRoomGift() const { return typeIndex_ == kRoomGiftType; }
 
   const std::string& getLockKey() const { return lockKey_; }
+  void setLockKey(const std::string& key) { lockKey_ = key; }
   int getTypeIndex() const { return typeIndex_; }
+  void setTypeIndex(int index) { typeIndex_ = index; }
   int getFristIndex() const { return firstIndex_; }
+  void setFristIndex(int index) { firstIndex_ = index; }
   int getSecondIndex() const { return secondIndex_; }
+  void setSecondIndex(int index) { secondIndex_ = index; }
   bool getObtain() const { return obtain_; }
   void setObtain(bool obtain) { obtain_ = obtain; }
   // Furniture: 0 won and not yet seen in the room, 1 seen.
   int getIsNew() const { return isNew_; }
   void setIsNew(int isNew) { isNew_ = isNew; }
   bool getGiftPlay() const { return giftPlay_; }
+  void setGiftPlay(bool play) { giftPlay_ = play; }
   int getGiftPlayTimes() const { return giftPlayTimes_; }
+  void setGiftPlayTimes(int times) { giftPlayTimes_ = times; }
+  // The attribute names that the saved keys end in.
+  const std::string& getObtainKey() const { return obtainKey_; }
+  void setObtainKey(const std::string& key) { obtainKey_ = key; }
+  const std::string& getNewKey() const { return newKey_; }
+  void setNewKey(const std::string& key) { newKey_ = key; }
+  const std::string& getGiftPlayTimesKey() const { return giftPlayTimesKey_; }
+  void setGiftPlayTimesKey(const std::string& key) { giftPlayTimesKey_ = key; }
 
  private:
   std::string lockKey_;

@@ -37,6 +37,9 @@ namespace {
 constexpr const char* kTag = "QMUtils";
 constexpr const char* kVideoKey = "loading";
 constexpr float kBlockingVideoSeconds = 6.0f;
+// The curtain of the sliding mode sits above everything in the running scene.
+constexpr int kCurtainZ = 99999;
+constexpr int kCurtainTag = 36214;
 
 bool g_isFromP031ForCheck = false;
 // Counts the changes; a loading screen acts only while its change is the latest.
@@ -74,6 +77,16 @@ void Loading::gotoPhase(GameNumber target, void* userData, Phase phase) {
   ZQToolbar::setBackKeyEnabled(false);
 
   ++g_generation;
+  fe::Director* director = fe::Director::instance();
+  if (s_loadingType == 1) {
+    // Straight swap: the next scene at once, through black, with no loading screen.
+    fe::Scene* next = createNextScene(target, userData);
+    s_isLoading = false;
+    ZQToolbar::setBackKeyEnabled(true);
+    if (next)
+      director->replaceScene(fe::TransitionFade::create(kFadeSeconds, next, fe::Color3B::BLACK));
+    return;
+  }
   auto* loading =
       fe::createWith<Loading>([&](Loading& l) { return l.init(target, userData, phase); });
   if (!loading) {
@@ -82,10 +95,14 @@ void Loading::gotoPhase(GameNumber target, void* userData, Phase phase) {
     return;
   }
   g_current = fe::WeakRef<Loading>(loading);
+  if (s_loadingType == 3 && phase != kPhaseLoad && director->getRunningScene()) {
+    // The curtain: slides over the running scene instead of replacing it.
+    director->getRunningScene()->addChild(loading, kCurtainZ, kCurtainTag);
+    return;
+  }
   fe::Scene* scene = fe::Scene::create();
   scene->addChild(loading);
-  fe::Director::instance()->replaceScene(
-      fe::TransitionFade::create(kFadeSeconds, scene, fe::Color3B::BLACK));
+  director->replaceScene(fe::TransitionFade::create(kFadeSeconds, scene, fe::Color3B::BLACK));
 
   if (g_isFromP031ForCheck) return;
   if (target == kGameHomeMap) {

@@ -71,7 +71,7 @@ void fitInto(fe::Node* label, const fe::Size& limit) {
 }
 
 float bannerHeight() {
-  return QMUtils::getAdsSize('b').height;
+  return Common::getAdsSize().height;
 }
 
 void moveTagged(fe::Node* node, const Vec2& to, float seconds) {

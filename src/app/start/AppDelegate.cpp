@@ -165,6 +165,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
   QMUtils::randomize();
   sessionTimer_.sessionStart();
   Common::loadCommonEffect();
+#if defined(DEBUG_NO_ADS) && DEBUG_NO_ADS
+  // A testers' build with every ad switched off.
+  QMUtils::setAdsDisabled(true);
+#endif
   QMUtils::setMoreGameEventCallbackEnabled();
   director->getEventDispatcher()->addCustomEventListener(QMUtils::events::kMoreGame,
                                                          &onMoreGameEvent);

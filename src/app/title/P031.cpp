@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/analytics/Umeng.h"
 #include "app/config/AppConfig.h"
 #include "app/config/CommonTemplate.h"
 #include "app/config/ConfigDataTemplate.h"
@@ -30,10 +29,7 @@
 namespace {
 
 constexpr const char* kTag = "QMUtils";
-constexpr float kDesignWidth = 1363;
-constexpr float kDesignHeight = 768;
 constexpr float kOpeningDelay = 0.35f;
-constexpr int kActionQuit = 16;
 constexpr int kActionMoreGames = 7000;
 
 std::string appId() {
@@ -56,20 +52,7 @@ void P031::asyncLoadSceneResource() {
 }
 
 bool P031::init() {
-  QMUtils::randomize();
-  if (!QMLayer::init()) return false;
-  fe::Director* director = fe::Director::instance();
-  const fe::Size win = director->getWinSize();
-  if (Common::isWideScreenDevice()) {
-    sceneRect_ = fe::Rect((win.width - kDesignWidth) * 0.5f, 0, kDesignWidth, kDesignHeight);
-  } else {
-    const fe::Vec2 origin = director->getVisibleOrigin();
-    const fe::Size visible = director->getVisibleSize();
-    sceneRect_ = fe::Rect(origin.x, origin.y, visible.width, visible.height);
-  }
-  // The title's back key asks the host whether to quit.
-  addChild(ZQToolbar::createBackKey([] { QMUtils::callaction_void(kActionQuit, ""); }));
-
+  if (!PBase::init()) return false;
   initSceneJson(kSceneFile);
   initToolbar();
   return true;
@@ -89,18 +72,8 @@ QMSkeletonAnimation* P031::getSkeleton(char name) const {
 }
 
 void P031::initSceneJson(const char* file) {
-  if (!sceneJson_) {
-    sceneJson_ = QMLayerJson::create(file);
-    if (!sceneJson_) {
-      FE_LOGW(kTag, "P031: no scene file %s", file);
-      return;
-    }
-    const fe::Size win = fe::Director::instance()->getWinSize();
-    sceneJson_->setIgnoreAnchorPointForPosition(false);
-    sceneJson_->setAnchorPoint(fe::Vec2(0.5f, 0.5f));
-    sceneJson_->setPosition(win.width * 0.5f, win.height * 0.5f);
-    addChild(sceneJson_);
-  }
+  PBase::initSceneJson(file);
+  if (!sceneJson_) return;
   sceneJson_->noClickMoveEffect();
 
   startButton_ = dynamic_cast<QMSprite*>(sceneJson_->getSubNode("button_start"));
@@ -220,28 +193,17 @@ void P031::onToolbarClick(fe::Node* node, QMTouchEvent*) {
   }
 }
 
-void P031::showInfoDialog() {
-  // The information dialog belongs to the shared scene frame, which is still to come.
-  FE_LOGD(kTag, "P031: information dialog");
-}
-
-void P031::playGameBgMusic() {
-  Common::sound.playBackgroundMusic("BGM:BGM_01", -1);
-}
-
 void P031::update(float dt) {
-  QMLayer::update(dt);
+  PBase::update(dt);
 }
 
 void P031::onEnter() {
-  QMLayer::onEnter();
+  PBase::onEnter();
   Loading::setIsFromP031ForCheck(true);
 }
 
 void P031::onEnterTransitionDidFinish() {
-  QMLayer::onEnterTransitionDidFinish();
-  playGameBgMusic();
-  Umeng::getInstance()->gameIn(getGameNumber());
+  PBase::onEnterTransitionDidFinish();
   QMUtils::hideAds();
 
   if (skeletonA_) {
@@ -265,12 +227,6 @@ void P031::onEnterTransitionDidFinish() {
         fe::CallFunc::create([c = skeletonC_] { c->playAnimation("aniStart", false); })));
   }
   Loading::setIsFromP031ForCheck(true);
-}
-
-void P031::onExit() {
-  QMLayer::onExit();
-  QMUtils::hideAds();
-  QMUtils::hideMoreGameButton();
 }
 
 void P031::onSkeletonComplete(int, int, QMSkeletonAnimation* skeleton) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/core/GameUtil.h"
 #include "app/scene/Loading.h"
 #include "app/scene/PLoader.h"
 #include "app/start/AppDelegate.h"
@@ -12,6 +15,7 @@
 #include "app/title/P031.h"
 #include "bridge/host/ScriptedHost.h"
 #include "bridge/screens/ZQToolbar.h"
+#include "bridge/utils/BridgeState.h"
 #include "bridge/utils/QMUtilsBridge.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
@@ -20,6 +24,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
+#include "widgets/button/QMButton.h"
 #include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -124,7 +129,10 @@ TEST_F(StartUp, SplashThenTitleWithoutFadeAndTheSavedSwitches) {
   EXPECT_TRUE(paths.front().ends_with("zh-cn/")) << paths.front();
   EXPECT_EQ(title->getOpeningStage(), 1);
   EXPECT_EQ(title->getStartButton()->getOpacity(), 255);
-  EXPECT_EQ(title->getToolbar()->getButtonByTag(kZQTagMusic) != nullptr, true);
+  QMButton* music = title->getToolbar()->getButtonByTag(kZQTagMusic);
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isVisible());
+  EXPECT_GT(music->getContentSize().width, 50) << "the music switch shows its picture";
   EXPECT_NE(title->getToolbar()->getButtonByTag(P031::kTagForParents), nullptr);
   EXPECT_NE(title->getToolbar()->getButtonByTag(P031::kTagInfo), nullptr);
   // The session callback ran 2 s after the launch.
@@ -196,6 +204,25 @@ TEST_F(StartUp, UnknownTargetIsRefusedBeforeAnythingStops) {
   EXPECT_FALSE(Loading::s_isLoading);
 }
 
+// The title's information button opens the scene base's information dialog.
+TEST_F(StartUp, InformationButtonOpensTheInformationDialog) {
+  GameDriver game;
+  P031* title = reachTitle(game);
+  ASSERT_NE(title, nullptr);
+  QMButton* info = title->getToolbar()->getButtonByTag(P031::kTagInfo);
+  ASSERT_NE(info, nullptr);
+  game.tap(centre(info));
+  game.stepSeconds(1.0);
+  std::function<Node*(Node*)> find = [&](Node* node) -> Node* {
+    if (node->getName() == "contact_us") return node;
+    for (Node* child : node->getChildren()) {
+      if (Node* found = find(child)) return found;
+    }
+    return nullptr;
+  };
+  EXPECT_NE(find(Director::instance()->getRunningScene()), nullptr);
+}
+
 // Late events: preload events after the scene was made, and ad-closed events during the wait,
 // neither create nor show the scene a second time.
 TEST_F(StartUp, LateEventsCreateAndShowOnce) {
@@ -257,6 +284,92 @@ TEST_F(StartUp, ALaterChangeTakesOver) {
   EXPECT_EQ(Target::created, 2);
   EXPECT_EQ(Target::entered, 1);
   EXPECT_EQ(shown<Target::Node>()->number, 8);
+}
+
+// Which ad a change asks for, by target, store, channel and the games since the last
+// interstitial; grooming alone waits for its video, and never longer than 6 s.
+TEST_F(StartUp, AdsByStoreChannelAndTarget) {
+  namespace action = fe::bridge::action;
+  std::map<GameNumber, PLoader*> saved = PLoader::loaderMap();
+  static PLoader map(kGameHomeMap, &Target::create<11>, nullptr);
+  static PLoader room(kGameRoom, &Target::create<9>, nullptr);
+  static PLoader grooming(kGameGrooming, &Target::create<3>, nullptr);
+  for (PLoader* loader : {&map, &room, &grooming}) {
+    PLoader::loaderMap()[loader->getGameNumber()] = loader;
+  }
+  GameDriver game;
+  reachTitle(game);
+  struct Case {
+    GameNumber target;
+    const char* store;
+    const char* channel;
+    bool videoReady;
+    int gamesBefore;
+    size_t interstitials, videos, cross;
+    int gamesAfter;
+  };
+  const Case cases[] = {
+      {kGameHomeMap, "GOOGLE_PLAY", "GOOGLE_PLAY", true, 2, 0, 1, 0, 2},
+      {kGameHomeMap, "GOOGLE_PLAY", "GOOGLE_PLAY", true, 3, 1, 0, 0, 0},
+      {kGameHomeMap, "SAMSUNG", "GOOGLE_PLAY", true, 0, 1, 0, 0, 0},
+      {kGameHomeMap, "GOOGLE_PLAY", "HUAWEI", true, 1, 0, 0, 1, 1},
+      {kGameRoom, "GOOGLE_PLAY", "GOOGLE_PLAY", true, 0, 0, 1, 0, 1},
+      {kGameRoom, "GOOGLE_PLAY", "GOOGLE_PLAY", false, 1, 0, 0, 0, 2},
+      {kGameRoom, "AMAZON_APP_STORE", "GOOGLE_PLAY", true, 2, 0, 0, 0, 3},
+      {kGameRoom, "GOOGLE_PLAY", "TOUTIAO", true, 0, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.target << " " << c.store << " " << c.channel << " ready "
+                                    << c.videoReady << " games " << c.gamesBefore);
+    fe::bridge::BridgeState& bridge = fe::bridge::bridgeState();
+    bridge.storeName.clear();
+    bridge.channel.clear();
+    bridge.clickTimes.clear();
+    host.setStore(c.store);
+    host.setChannel(c.channel);
+    host.setAnswer(action::kRewardVideoReady, c.videoReady ? "1" : "0");
+    GameUtil::getInstance()->setGamesSinceInterstitial(c.gamesBefore);
+    Loading::setIsFromP031ForCheck(false);
+    host.clearSent();
+    Loading::gotoScene(c.target, nullptr);
+    game.stepSeconds(0.2);
+    EXPECT_EQ(host.count(action::kInterstitial), c.interstitials);
+    EXPECT_EQ(host.count(action::kPlayRewardVideo), c.videos);
+    EXPECT_EQ(host.count(action::kCrossInterstitial), c.cross);
+    EXPECT_EQ(GameUtil::getInstance()->getGamesSinceInterstitial(), c.gamesAfter);
+    ASSERT_TRUE(game.waitUntil([] { return shown<Target::Node>() != nullptr; }, 4, "the target"));
+  }
+
+  // Grooming with a ready video: the loading screen waits for the video's close, or 6 s.
+  fe::bridge::bridgeState().channel.clear();
+  fe::bridge::bridgeState().clickTimes.clear();
+  host.setChannel("GOOGLE_PLAY");
+  host.setAnswer(action::kRewardVideoReady, "1");
+  Target::reset();
+  Loading::gotoScene(kGameGrooming, nullptr);
+  game.stepSeconds(0.2);
+  EXPECT_TRUE(Loading::s_videoAdsPlaying);
+  game.stepSeconds(5.0);
+  EXPECT_EQ(Target::entered, 0) << "still waiting for the video";
+  ASSERT_TRUE(game.waitUntil([] { return Target::entered == 1; }, 3, "grooming after 6 s"));
+  EXPECT_FALSE(Loading::s_videoAdsPlaying);
+  PLoader::loaderMap() = saved;
+}
+
+// The straight swap: the next scene at once through black, with no loading screen and no ad.
+TEST_F(StartUp, StraightSwapHasNoLoadingScreen) {
+  static PLoader room(kGameRoom, &Target::create<9>, nullptr);
+  PLoader::loaderMap()[kGameRoom] = &room;
+  GameDriver game;
+  reachTitle(game);
+  host.clearSent();
+  Loading::s_loadingType = 1;
+  Loading::gotoPhase(kGameRoom, nullptr, Loading::kPhaseLoad);
+  Loading::s_loadingType = 2;
+  EXPECT_EQ(Target::created, 1);
+  EXPECT_FALSE(Loading::s_isLoading);
+  ASSERT_TRUE(game.waitUntil([] { return shown<Target::Node>() != nullptr; }, 1.0, "the room"));
+  EXPECT_EQ(Loading::current(), nullptr);
 }
 
 // Away less than 90 s: no resume; at 90 s on Google Play: the forced interstitial and the
