@@ -297,7 +297,8 @@ TEST_F(Jumping, CannonLevelWithMiss) {
       8, "a strong aim"));
   tapRiver(game);
   finishAndCount(game, p);
-  game.screenshot("jumping/level3_finish");
+  game.stepSeconds(2);
+  game.screenshot("jumping/level3_tally");
 }
 
 // Back in mid-play leaves for the map.
@@ -312,6 +313,29 @@ TEST_F(Jumping, BackInMidPlay) {
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "the map after Back"));
   EXPECT_EQ(shown<P007>(), nullptr);
+}
+
+// One long frame must not skip a pipe's warning or spray: its group would never cycle again.
+TEST_F(Jumping, PipeCyclesAfterALongFrame) {
+  GameDriver game(onDay(5));
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  P007::forcedLevel = 1;
+  Loading::gotoScene(kGameJumping, nullptr);
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P007>() != nullptr; }, 30, "the game"));
+  P007* p = shown<P007>();
+  ASSERT_TRUE(game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started"));
+  ASSERT_EQ(p->getPipes().size(), 1u);
+  auto* info = dynamic_cast<WaterPipeInfo*>(p->getPipes()[0]->getUserObject());
+  ASSERT_NE(info, nullptr);
+  p->waterParticleUpdate(30);
+  EXPECT_EQ(info->state, 1) << "warns although the frame ran past its window";
+  p->waterParticleUpdate(30);
+  EXPECT_EQ(info->state, 2) << "sprays";
+  ASSERT_TRUE(
+      game.waitUntil([&] { return info->finished || info->state == 0; }, 5, "the spray's end"));
+  ASSERT_TRUE(game.waitUntil([&] { return info->state == 1; }, 10, "the next warning"));
 }
 
 // The course at three screen shapes.
