@@ -52,6 +52,9 @@ def _dog_parts(b):
     parts["xiu01"] = (part(ear, ear_colour, None, line, width=5, off=(-3, -3)), (-36, -86, 76, 170))
     parts["xiu02"] = (part(ear, ear_colour, None, line, width=5, off=(-3, -3)).replace("<path", '<path transform="scale(-1 1)"', 0), (-36, -86, 76, 170))
     parts["xiu02"] = (f'<g transform="scale(-1 1)">{parts["xiu01"][0]}</g>', (-40, -86, 76, 170))
+    collar = part("M-46 -10C-30 4 30 4 46 -10L42 6C26 20 -26 20 -42 6Z", "#ff6f91", width=4, off=(-2, -2)) + \
+        part(circle_path(0, 16, 9), "#ffd34e", width=3, off=(-2, -2))
+    parts["bo"] = (f'<g transform="translate(0 -106)">{collar}</g>', (-52, -124, 104, 44))
     return parts
 
 
@@ -67,6 +70,7 @@ def pet_back(out):
         "xiu01": ("earL", 2, -1),
         "xiu02": ("earR", -2, -1),
         "fa01": ("head", 0, 36),
+        "bo": ("body", 0, 104),
     }
     sk = Skeleton(180, 300)
     sk.bone("root")
@@ -74,11 +78,11 @@ def pet_back(out):
     sk.bone("legL", "root", -34, 10)
     sk.bone("legR", "root", 34, 10)
     sk.bone("body", "hip", 0, 0)
-    sk.bone("tail", "body", 10, 20)
+    sk.bone("tail", "body", 44, 40)
     sk.bone("head", "body", 6, 112)
     sk.bone("earL", "head", -34, 56)
     sk.bone("earR", "head", 34, 56)
-    order = ["yinying", "weiba", "jiao", "jiao2", "yi", "xiu01", "xiu02", "fa01"]
+    order = ["yinying", "jiao", "jiao2", "yi", "weiba", "bo", "xiu01", "xiu02", "fa01"]
     for slot in order:
         sk.slot(slot, layout[slot][0], slot)
     for b in BREEDS:
