@@ -142,7 +142,7 @@ class Jumping : public ::testing::Test {
   static bool safeNow(P007* p) {
     const int next = p->getJump().idx() + 1;
     const Step_Type kind = p->getJumptStepType(next);
-    if (kind == kStepStick && stickDistance(p, next) < 330) return false;
+    if (kind == kStepStick && stickDistance(p, next) < 400) return false;
     if (kind == kStepPipe) {
       WaterPipeInfo* info = pipeOf(p, next);
       if (info && (info->state != 0 || info->clock > info->startDelay - 0.6f)) return false;
