@@ -20,11 +20,12 @@ ICON = 112
 BLEED = (1792 - W) / 2
 ZONES = ("head", "glasses", "body", "foot")
 TAB_ITEM = {1: 3, 2: 1, 3: 2, 4: 1}      # the wearable each tab shows
-PET = (560, 110)
-PET_SCALE = 0.85
+PET = (560, 86)
+PET_SCALE = 0.72
 SHIFT = -130                               # the dog steps aside while a shelf is open
-SHELF_OPEN, SHELF_SHUT = 945, W + 200
-BAR_IN, BAR_OUT = 1128, W + 160
+# Shut, the shelves and the tab column wait beyond the widest screen (1792 wide).
+SHELF_OPEN, SHELF_SHUT = 945, W + 350
+BAR_IN, BAR_OUT = 1128, W + 300
 ITEM_H, VIEW = 130, (200, 460)
 SLIDE = 20                                  # frames of a slide: 0.33 s
 
@@ -59,8 +60,9 @@ class ScrollView(sf.Layer):
 def zone_boxes():
     """(centre x, centre y, w, h) of each drop zone in the dog's layer, over a dog at PET."""
     x, y, s = PET[0] - 10 * PET_SCALE, PET[1], PET_SCALE
-    return {"head": (x, y + 560 * s, 300, 150), "glasses": (x, y + 405 * s, 300, 80),
-            "body": (x, y + 185 * s, 360, 190), "foot": (x, y + 20 * s, 420, 80)}
+    k = s / 0.85                            # the zones were sized on a dog at 0.85
+    boxes = {"head": (560, 300, 150), "glasses": (405, 300, 80), "body": (185, 360, 190), "foot": (20, 420, 80)}
+    return {name: (x, y + dy * s, w * k, h * k) for name, (dy, w, h) in boxes.items()}
 
 
 def pet_layer():

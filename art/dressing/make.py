@@ -26,11 +26,26 @@ def icon_file(category, item):
     return f"{pictures.DRESS}/ico/suit{category:02d}/suit_{item:02d}.png"
 
 
+# An outfit shows as the coat it is: the body piece over its three sleeves.
+OUTFIT = ["leg02", "leg03", "leg01", "dress"]
+
+
+def union_box(slots):
+    from dogs import geometry
+    boxes = [geometry.sketch_box(s) for s in slots]
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    x1, y1 = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+    return (x0, y0, x1 - x0, y1 - y0)
+
+
 def wearable(slot, item, size, margin=6):
     """The wearable's own picture, cut to what it covers and fitted into size x size."""
     from dress.make import markup
     from dogs import geometry
-    img = render.render(markup(slot, item), geometry.sketch_box(slot), geometry.K * 1.6)
+    if slot == "dress":
+        img = render.render("".join(markup(s, item) for s in OUTFIT), union_box(OUTFIT), geometry.K * 1.6)
+    else:
+        img = render.render(markup(slot, item), geometry.sketch_box(slot), geometry.K * 1.6)
     bbox = img.getbbox()
     if bbox:
         img = img.crop(bbox)

@@ -57,7 +57,7 @@ def wall():
 def item(page, j):
     it = layer(f"item_{j:02d}", (j - 1) * ITEM_W, 0, (ITEM_W, ITEM_H))
     it.add(sprite("icon", f"{ITEMS}/{props.PAGE_NAMES[page]}/Icon/{j:02d}.png", ITEM_W / 2, ITEM_H / 2, (props.ICON, props.ICON)),
-           sprite("new", f"{BAR}/new.png", ITEM_W - 20, ITEM_H - 22, size_of(f"{BAR}/new.png"), visible=False))
+           sprite("new", f"{BAR}/new.png", ITEM_W - 26, ITEM_H - 30, size_of(f"{BAR}/new.png"), visible=False))
     return it
 
 

@@ -5,20 +5,24 @@
 // One block a scene: each game adds its include and its registration inside its own block.
 
 // -- feeding (includes)
+#include "games/care/feeding/P001.h"
 // -- washing (includes)
 // -- grooming (includes)
 // -- race (includes)
 // -- digging (includes)
+#include "games/action/digging/P006.h"
 // -- jumping (includes)
 #include "games/action/jumping/P007.h"
 // -- show (includes)
 
 extern "C" void registerGameScenes() {
   // -- feeding
+  static PLoader feeding(kGameFeeding, &P001::createSceneNode, &P001::asyncLoadSceneResource);
   // -- washing
   // -- grooming
   // -- race
   // -- digging
+  static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
   static PLoader jumping(kGameJumping, &P007::createSceneNode, &P007::asyncLoadSceneResource);
   // -- show

@@ -201,6 +201,10 @@ class QMBase {
   void cancelThisTouch(fe::Touch* touch);
   void resetVariable();
   bool isInTouch() const { return inTouch_; }
+  // Whether a two-finger zoom or turn is under way in the current touch, and the finger it
+  // follows (-1 when none).
+  bool isGestureActive() const { return inTouch_ && gestureActive_ && !endRequested_; }
+  int getGestureFingerId() const { return secondFingerId_; }
 
   // --- Press effect ---
   void setEffect(bool on);

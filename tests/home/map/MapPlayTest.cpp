@@ -152,10 +152,8 @@ TEST_F(Map, FromTheTitleByTouches) {
   const Rect now = dress->getEnterWRect();
   EXPECT_NEAR(now.getMidX(), map->getSceneRect().getMidX(), 2)
       << "the building comes to the centre";
-  bool refused = false;
-  for (const std::string& line : game.warnings())
-    refused = refused || line.find("no scene 4") != std::string::npos;
-  EXPECT_TRUE(refused) << "the loading screen refuses the game that is not there yet";
+  EXPECT_TRUE(Loading::current() != nullptr || Loading::s_isLoading)
+      << "the loading screen takes the dressing room";
 }
 
 // The map at three screen shapes, once the opening chain has ended.
