@@ -15,6 +15,7 @@
 // -- digging (includes)
 #include "games/action/digging/P006.h"
 // -- jumping (includes)
+#include "games/action/jumping/P007.h"
 // -- show (includes)
 
 extern "C" void registerGameScenes() {
@@ -29,6 +30,7 @@ extern "C" void registerGameScenes() {
   // -- digging
   static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
+  static PLoader jumping(kGameJumping, &P007::createSceneNode, &P007::asyncLoadSceneResource);
   // -- show
 }
 
