@@ -18,6 +18,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -37,16 +38,6 @@ T* shown() {
 Vec2 centre(Node* node) {
   Rect box = node->getBoundingBox();
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
-
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return done();
-      },
-      seconds, what);
 }
 
 class Jumping : public ::testing::Test {

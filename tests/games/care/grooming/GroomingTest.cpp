@@ -25,6 +25,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollItem.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -34,16 +35,6 @@
 namespace fe::test {
 namespace {
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 Vec2 worldOf(Node* node) {
   return node->getParent()->convertToWorldSpace(node->getPosition());
 }
@@ -51,16 +42,6 @@ Vec2 worldOf(Node* node) {
 Vec2 centre(Node* node) {
   Rect box = node->getBoundingBox();
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
-
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-      },
-      seconds, what);
 }
 
 // The icon of list item n (from 1).

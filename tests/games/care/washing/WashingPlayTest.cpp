@@ -20,6 +20,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollItem.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -29,32 +30,11 @@
 namespace fe::test {
 namespace {
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 Vec2 world(Node* n) {
   return n->getParent()->convertToWorldSpace(n->getPosition());
 }
 Vec2 grip(Node* tool) {
   return world(tool->getChildByName("adsorbent"));
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return done();
-      },
-      seconds, what);
 }
 
 struct Shape {
