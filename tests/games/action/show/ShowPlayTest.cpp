@@ -22,6 +22,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -49,16 +50,6 @@ struct P008TestAccess {
 namespace fe::test {
 namespace {
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 Vec2 centre(Node* node) {
   const Size s = node->getContentSize();
   return node->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
@@ -66,17 +57,6 @@ Vec2 centre(Node* node) {
 
 Vec2 worldOf(Node* node) {
   return node->getParent()->convertToWorldSpace(node->getPosition());
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-      },
-      seconds, what);
 }
 
 bool heard(GameDriver& game, const std::string& part) {
@@ -99,21 +79,12 @@ int64_t wallet() {
 class Show : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    GameSucceedSprite::m_iUnUsedFinishNumber = 0;
-    GameSucceedSprite::m_iLastNumber = 0;
+    freshRun();
     P008::teachFirstVisit = true;
     voices = P008::voicePlayer;
     // Three games in a row open the show.
     GameManager::getInstance()->setPlayedGameArray(
         {GameData(kGameFeeding, 0), GameData(kGameRace, 300), GameData(kGameJumping, 400)});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
   }
   void TearDown() override {
     P008::voicePlayer = voices;
@@ -122,32 +93,7 @@ class Show : public ::testing::Test {
 
   // From the title over the map into the show building, until the show's first stage runs.
   P008* enterFromMap(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    game.tap(centre(title->getStartButton()));
-    if (!waitShown(
-            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
-      return nullptr;
-    P032* map = shown<P032>();
-    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready"))
-      return nullptr;
-    game.tap(Vec2(map->getSceneRect().getMidX(), 600));
-    game.stepSeconds(2);
-    P032Enter* building = map->getEnter(kGameShow);
-    if (!building) return nullptr;
-    Rect r = building->getEnterWRect();
-    if (r.getMidX() < map->getSceneRect().getMinX() + 60 ||
-        r.getMidX() > map->getSceneRect().getMaxX() - 60) {
-      map->getScrollManager()->rollToNode(building, {}, false);
-      game.stepSeconds(4);
-      r = building->getEnterWRect();
-    }
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
+    if (!enterFromTitle<P008>(game, kGameShow)) return nullptr;
     return arrive(game);
   }
 
