@@ -45,8 +45,12 @@ void P008::step1Init() {
     if (fe::Node* bubble = frame->getChildByName("bubble")) bubble->setVisible(false);
   }
   if (QMSprite* f = frameOf(frameLayer1)) frameSize = f->getContentSize();
-  minX = sceneRect_.getMinX() + frameSize.width / 2;
-  maxX = sceneRect_.getMaxX() - frameSize.width / 2;
+  // Frames move in the stage's space, which starts right of the screen's edge on wide screens.
+  const float stageX = frameLayer1 && frameLayer1->getParent()
+                           ? frameLayer1->getParent()->convertToWorldSpace(Vec2()).x
+                           : 0;
+  minX = sceneRect_.getMinX() - stageX + frameSize.width / 2;
+  maxX = sceneRect_.getMaxX() - stageX - frameSize.width / 2;
   slotX.clear();
   for (int i = 0; i < 9; ++i) slotX.push_back(minX + i * (maxX - minX) / 9);
   if (frameLayer1) {

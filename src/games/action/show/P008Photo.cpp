@@ -42,6 +42,13 @@ Vec2 worldOf(fe::Node* node) {
   return parent ? parent->convertToWorldSpace(node->getPosition()) : Vec2();
 }
 
+// A world point in the space the node moves in (the stage: on wide screens the stage starts
+// right of the screen's left edge).
+Vec2 inParentOf(fe::Node* node, const Vec2& world) {
+  fe::Node* parent = node ? node->getParent() : nullptr;
+  return parent ? parent->convertToNodeSpace(world) : world;
+}
+
 float animationLength(QMSkeletonAnimation* skeleton, const std::string& name) {
   const fe::SkeletonAnimation* a = skeleton ? skeleton->getAnimation(name) : nullptr;
   return a ? a->duration() : 0;
@@ -91,18 +98,19 @@ void P008::addTouchEvent() {
   if (walkListener || !petLayer1) return;
   walkListener = fe::EventListenerTouchOneByOne::create();
   walkListener->onTouchBegan = [this](fe::Touch* touch, fe::Event*) {
-    const Vec2 at = touch->getLocation();
+    const Vec2 touched = touch->getLocation();
+    const Vec2 at = inParentOf(petLayer1, touched);
     if (teach) {
       if (teachFingerAtPose) return false;
       QMSprite* picture = frameOf(frameLayer1);
-      if (!picture || !picture->getContentRectInWorld().containsPoint(at)) return false;
+      if (!picture || !picture->getContentRectInWorld().containsPoint(touched)) return false;
       tipFingerFadeOut();
       schedule([this](float dt) { checkPetPosInBox(dt); }, 0.1f, kCheckKey);
     }
     if (dogBusy || !dog) return false;
     dog->setScaleX(at.x - petLayer1->getPositionX() < 0 ? 1 : -1);
     Vec2 target(at.x, petLayer1->getPositionY());
-    if (teach) target.x = worldOf(frameOf(frameLayer1)).x;
+    if (teach) target.x = inParentOf(petLayer1, worldOf(frameOf(frameLayer1))).x;
     const float seconds = std::fabs(petLayer1->getPositionX() - target.x) / walkSpeed;
     petLayer1->stopActionByTag(kWalkTag);
     fe::Action* walk = fe::Sequence::create(
@@ -124,7 +132,7 @@ void P008::addTouchEvent() {
 
 bool P008::checkPetPosRange() {
   if (!petLayer1) return false;
-  const float x = petLayer1->getPositionX();
+  const float x = worldOf(petLayer1).x;
   if (frameActive1 && std::fabs(x - worldOf(frameOf(frameLayer1)).x) < kPoseRange) {
     currentFrame = frameLayer1;
     return true;
