@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "MapPlay.h"
 #include "app/rewards/MainGiftManger.h"
@@ -204,6 +205,38 @@ TEST_F(SignIn, DamagedSavesStillEndInAReadyMap) {
     EXPECT_EQ(stampsShown(map), c.stamps);
     EXPECT_TRUE(map->getMainUI()->getSelectRoleBtm()->isVisible());
   }
+}
+
+// A Sunday that ends a full week when every room prop is won already: the box gives 2000 gold,
+// which flies from the box to the counter.
+TEST_F(SignIn, ASundayWithEveryPropWonGivesGold) {
+  GameOptions o;
+  o.startEpochMs = kMonday + 6 * kDayMs;
+  GameDriver game(o);
+  ASSERT_TRUE(game.isRunning());
+  Settings& s = Settings::instance();
+  s.setBool("Main_Time:Frist_Load", true);
+  s.setString("Main_Time:Date", "2026-12-26-6");
+  s.setInt("Main_Time:Sign_In_Days", 6);
+  s.setString("Main_Gold_Number:", "100");
+  MainGiftManger* gifts = MainGiftManger::getInstance();
+  std::vector<MainGiftStruct*> unwon;
+  for (const auto& g : gifts->giftsOfType(9)) {
+    if (!g->getObtain()) unwon.push_back(g.get());
+    g->setObtain(true);
+  }
+  P032* map = startFromTitle(game);
+  ASSERT_NE(map, nullptr);
+  MainSignIn_c* board = map->getMainSignIn();
+  ASSERT_TRUE(game.waitUntil([&] { return board->getActionGold() != nullptr; }, 20, "the coin"));
+  EXPECT_NE(board->getBox(), nullptr);
+  EXPECT_EQ(board->getGiftTyp(), 0);
+  EXPECT_EQ(board->getGold(), 2000);
+  ASSERT_TRUE(waitReady(game, map));
+  EXPECT_EQ(counterText(map), "2100");
+  EXPECT_EQ(saved("Main_Gold_Number:"), "2100");
+  EXPECT_EQ(savedInt("Main_Time:Sign_In_Days"), 7);
+  for (MainGiftStruct* g : unwon) g->setObtain(false);
 }
 
 }  // namespace
