@@ -15,11 +15,15 @@
 #include "app/title/P031.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "games/action/digging/LayerMasking.h"
+#include "games/action/digging/P006.h"
 #include "games/action/show/P008.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
+#include "home/map/MainGift.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
+#include "home/map/P032RecommendWnd.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
@@ -148,6 +152,72 @@ class Show : public ::testing::Test {
     return show->getSureButton();
   }
 
+  // From the taught photo through photos until the clock runs out and five heats of the vote, to
+  // the judges' first two verdicts, all by touches.
+  void playToTheJudges(GameDriver& game, P008* show) {
+    // The teaching: a finger on the frame, the dog runs under it, the middle pose gives a photo.
+    ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1); }, 8, "the taught frame"));
+    EXPECT_TRUE(show->isTeaching());
+    ASSERT_TRUE(game.waitUntil([&] { return show->tipFinger != nullptr; }, 2, "the finger"));
+    game.stepSeconds(0.6);
+    game.screenshot("show/teaching");
+    ASSERT_TRUE(photoAt(game, show, 1, 2));
+    game.stepSeconds(0.6);
+    game.screenshot("show/pose");
+    ASSERT_TRUE(game.waitUntil([&] { return show->getPhotoCount() == 1; }, 6, "the taught photo"));
+    EXPECT_FALSE(show->isTeaching());
+    ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 440; }, 8, "the clock"));
+
+    // Photos until the clock runs out.
+    int tries = 0;
+    while (show->getStage() == 1 && tries < 60) {
+      ++tries;
+      if (show->isDogBusy() || show->isPhotoInProgress()) {
+        game.stepSeconds(0.2);
+        continue;
+      }
+      const int n = show->isFrameActive(1) ? 1 : show->isFrameActive(2) ? 2 : 0;
+      if (n == 0) {
+        game.stepSeconds(0.3);
+        continue;
+      }
+      photoAt(game, show, n);
+      if (show->getPhotoCount() == 3) game.screenshot("show/photos");
+      stepUntil(
+          game, [&] { return !show->isDogBusy(); }, 5);
+    }
+    ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 2; }, 60, "the vote"));
+    EXPECT_GE(show->getPhotoCount(), 3);
+    EXPECT_TRUE(heard(game, "P008_takepho"));
+
+    // Five heats: the left dog each time.
+    for (int h = 1; h <= 5; ++h) {
+      ASSERT_TRUE(game.waitUntil(
+          [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 10,
+          "a heat"));
+      Role* left = show->getRival(1);
+      Role* right = show->getRival(2);
+      ASSERT_TRUE(left && right);
+      EXPECT_NE(left->getIndex(), right->getIndex());
+      EXPECT_NE(left->getIndex(), show->getDog()->getIndex());
+      EXPECT_NE(right->getIndex(), show->getDog()->getIndex());
+      // A blink would put the dog's plain eyelids back over the eye make-up.
+      EXPECT_FALSE(left->getDressManager()->isWinkOpen());
+      if (h == 1) game.screenshot("show/vote");
+      game.clearRecords();
+      const bool leftWins = show->getLeftWins();
+      game.tap(worldOf(show->getLikeButton(1)));
+      game.step(2);
+      EXPECT_FALSE(show->getLikeButton(2)->isEnabled()) << "one guess a heat";
+      EXPECT_EQ(show->getHeat(), h);
+      game.stepSeconds(0.3);
+      EXPECT_TRUE(heard(game, leftWins ? "P008_correct" : "P008_wrong"));
+    }
+    ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 3; }, 10, "the judges"));
+    ASSERT_TRUE(game.waitUntil([&] { return show->getScores().size() == 2; }, 30, "two verdicts"));
+    game.screenshot("show/judges");
+  }
+
   std::function<int(P008&, const std::string&)> voices;
 };
 
@@ -161,67 +231,8 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
   ASSERT_NE(show->getDog(), nullptr);
   const int64_t before = wallet();
 
-  // The teaching: a finger on the frame, the dog runs under it, the middle pose gives a photo.
-  ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1); }, 8, "the taught frame"));
-  EXPECT_TRUE(show->isTeaching());
-  ASSERT_TRUE(game.waitUntil([&] { return show->tipFinger != nullptr; }, 2, "the finger"));
-  game.stepSeconds(0.6);
-  game.screenshot("show/teaching");
-  ASSERT_TRUE(photoAt(game, show, 1, 2));
-  game.stepSeconds(0.6);
-  game.screenshot("show/pose");
-  ASSERT_TRUE(game.waitUntil([&] { return show->getPhotoCount() == 1; }, 6, "the taught photo"));
-  EXPECT_FALSE(show->isTeaching());
-  ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 440; }, 8, "the clock"));
-
-  // Photos until the clock runs out.
-  int tries = 0;
-  while (show->getStage() == 1 && tries < 60) {
-    ++tries;
-    if (show->isDogBusy() || show->isPhotoInProgress()) {
-      game.stepSeconds(0.2);
-      continue;
-    }
-    const int n = show->isFrameActive(1) ? 1 : show->isFrameActive(2) ? 2 : 0;
-    if (n == 0) {
-      game.stepSeconds(0.3);
-      continue;
-    }
-    photoAt(game, show, n);
-    if (show->getPhotoCount() == 3) game.screenshot("show/photos");
-    stepUntil(
-        game, [&] { return !show->isDogBusy(); }, 5);
-  }
-  ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 2; }, 60, "the vote"));
-  EXPECT_GE(show->getPhotoCount(), 3);
-  EXPECT_TRUE(heard(game, "P008_takepho"));
-
-  // Five heats: the left dog each time.
-  for (int h = 1; h <= 5; ++h) {
-    ASSERT_TRUE(game.waitUntil(
-        [&] { return show->getLikeButton(1) && show->getLikeButton(1)->isEnabled(); }, 10,
-        "a heat"));
-    Role* left = show->getRival(1);
-    Role* right = show->getRival(2);
-    ASSERT_TRUE(left && right);
-    EXPECT_NE(left->getIndex(), right->getIndex());
-    EXPECT_NE(left->getIndex(), show->getDog()->getIndex());
-    EXPECT_NE(right->getIndex(), show->getDog()->getIndex());
-    // A blink would put the dog's plain eyelids back over the eye make-up.
-    EXPECT_FALSE(left->getDressManager()->isWinkOpen());
-    if (h == 1) game.screenshot("show/vote");
-    game.clearRecords();
-    const bool leftWins = show->getLeftWins();
-    game.tap(worldOf(show->getLikeButton(1)));
-    game.step(2);
-    EXPECT_FALSE(show->getLikeButton(2)->isEnabled()) << "one guess a heat";
-    EXPECT_EQ(show->getHeat(), h);
-    game.stepSeconds(0.3);
-    EXPECT_TRUE(heard(game, leftWins ? "P008_correct" : "P008_wrong"));
-  }
-  ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 3; }, 10, "the judges"));
-  ASSERT_TRUE(game.waitUntil([&] { return show->getScores().size() == 2; }, 30, "two verdicts"));
-  game.screenshot("show/judges");
+  playToTheJudges(game, show);
+  ASSERT_FALSE(HasFatalFailure());
 
   QMSprite* sure = openGift(game, show);
   ASSERT_NE(sure, nullptr);
@@ -236,6 +247,109 @@ TEST_F(Show, PlayedFromTheMapToThePrizeAndBack) {
   game.tap(worldOf(sure));
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
+}
+
+// Plays the beach to its end by touches: the tap on the teaching mask digs the first gem, then a
+// tap on each other gem's dune; waits for the tally to bring the map back.
+P032* playBeach(GameDriver& game) {
+  if (!waitShown(
+          game, [] { return shown<P006>() != nullptr; }, 40, "the beach"))
+    return nullptr;
+  P006* beach = shown<P006>();
+  if (!game.waitUntil(
+          [&] {
+            LayerMasking* mask = beach->getMasking();
+            return mask && mask->finger && mask->finger->isVisible() && mask->isClickAble();
+          },
+          20, "the teaching mask"))
+    return nullptr;
+  game.tap({beach->getSceneRect().getMinX() + 200, 600});
+  for (int round = 0; round < 20 && !beach->getGameFinish(); ++round) {
+    P006Prop* next = nullptr;
+    for (P006Prop* prop : beach->getPropArray())
+      if (prop->isGem() && !prop->getDig() && prop != beach->getTouchProp()) next = prop;
+    if (!next) break;
+    if (!game.waitUntil([&] { return beach->isMainTouchEnable() && !beach->getTouchProp(); }, 15,
+                        "the dog free"))
+      return nullptr;
+    const Rect dune = next->getCorver1()->getContentRectInWorld();
+    game.tap({dune.getMidX(), dune.getMidY()});
+    game.step(2);
+  }
+  if (!waitShown(
+          game, [] { return shown<P032>() != nullptr; }, 60, "the map again"))
+    return nullptr;
+  P032* map = shown<P032>();
+  if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 20, "the map ready"))
+    return nullptr;
+  return map;
+}
+
+// A new run: the show's building stays shut until three games are finished in a row (here three
+// digs on the beach, the third after saying no to the map's suggestion), then the show is
+// played and its gift, waiting at the show building, flies to the building that uses it.
+TEST_F(Show, ThreeRealGamesOpenItAndItsGiftFliesToItsBuilding) {
+  GameManager* manager = GameManager::getInstance();
+  manager->setPlayedGameArray({});
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  P032* map = startFromTitle(game);
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(manager->isGameLock(kGameShow));
+  for (int played = 0; played < 3; ++played) {
+    SCOPED_TRACE(played);
+    ASSERT_TRUE(holdBuilding(game, map, kGameDigging));
+    P032RecommendWnd* suggestion = map->getRecommendWnd();
+    game.stepSeconds(1.5);
+    if (shown<P032>() == map && suggestion && suggestion->getWndVisible() &&
+        suggestion->getBtnNo()) {
+      // No thanks: the window closes, and the next hold enters.
+      game.stepSeconds(1.0);
+      game.tap(boxCentre(suggestion->getBtnNo()));
+      ASSERT_TRUE(game.waitUntil([&] { return !suggestion->getWndVisible(); }, 3, "no"));
+      game.stepSeconds(1.0);
+      ASSERT_TRUE(holdBuilding(game, map, kGameDigging));
+    }
+    map = playBeach(game);
+    ASSERT_NE(map, nullptr);
+  }
+  EXPECT_FALSE(manager->isGameLock(kGameShow)) << "three games in a row open the show";
+
+  ASSERT_TRUE(holdBuilding(game, map, kGameShow));
+  P008* show = arrive(game);
+  ASSERT_NE(show, nullptr);
+  playToTheJudges(game, show);
+  ASSERT_FALSE(HasFatalFailure());
+  QMSprite* sure = openGift(game, show);
+  ASSERT_NE(sure, nullptr);
+  const int rank = show->getRank();
+  game.tap(worldOf(sure));
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
+  map = shown<P032>();
+  MainGiftManger* gifts = MainGiftManger::getInstance();
+  if (rank == 3) {
+    EXPECT_TRUE(gifts->getObtainArray().empty()) << "the third place comes without a gift";
+    return;
+  }
+  ASSERT_FALSE(gifts->getObtainArray().empty()) << "rank " << rank << " brings a gift";
+  const int building = gifts->getObtainArray().front()->getTypeIndex();
+  // The gift waits at the show building, then flies to its own one and leaves the list.
+  MainGift_c* delivery = map->getMainGift();
+  ASSERT_TRUE(game.waitUntil([&] { return !delivery->getGiftIcons().empty(); }, 10, "the gift"));
+  float closest = 1e9f;
+  ASSERT_TRUE(game.waitUntil(
+      [&] {
+        const auto& icons = delivery->getGiftIcons();
+        if (icons.empty()) return true;
+        if (auto* flying = dynamic_cast<Node*>(icons.front()))
+          closest =
+              std::min(closest, worldOf(flying).distance(map->getEnter(building)->getSkeltonWP()));
+        return false;
+      },
+      30, "the gift delivered"));
+  EXPECT_LT(closest, 12) << "to building " << building;
+  EXPECT_TRUE(gifts->getObtainArray().empty());
 }
 
 // The podium pays each rank: the player's bar stands where the rank says, the box holds the
