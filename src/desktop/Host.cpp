@@ -9,6 +9,7 @@
 #include "desktop/DesktopView.h"
 #include "desktop/InputTranslator.h"
 #include "desktop/Paths.h"
+#include "desktop/SaveStorm.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -56,7 +57,8 @@ void startFileServices(const std::string& assets, const std::string& saves) {
 // The window and its input, and the game's passage between background and foreground.
 class Session {
  public:
-  Session(Application& app, DesktopView* view) : app_(app), view_(view), input_(view) {
+  Session(Application& app, DesktopView* view, SaveStorm* storm)
+      : app_(app), view_(view), input_(view), storm_(storm) {
     input_.setPixelsPerPoint(view->pixelsPerPointX(), view->pixelsPerPointY());
   }
 
@@ -78,6 +80,7 @@ class Session {
       last = now;
       uint64_t before = director->getTotalFrames();
       director->advance(elapsed);
+      if (storm_) storm_->turn();
       bool drew = director->getTotalFrames() != before && director->isAnimating() && !background_;
       // Without a swap to wait on (no update due, drawing stopped, no vsync) sleep a little
       // instead of spinning.
@@ -147,6 +150,7 @@ class Session {
   Application& app_;
   DesktopView* view_;
   InputTranslator input_;
+  SaveStorm* storm_;
   bool background_ = false;
   bool quit_ = false;
 };
@@ -210,7 +214,9 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   }
   FE_LOGI(kTag, "running");
 
-  Session session(*app, view.get());
+  std::unique_ptr<SaveStorm> storm;
+  if (options.saveStorm) storm = std::make_unique<SaveStorm>();
+  Session session(*app, view.get(), storm.get());
   view = nullptr;  // the director holds it from here on
   session.run();
 
