@@ -1,10 +1,13 @@
 #include "desktop/Host.h"
 
 #include <SDL.h>
+#include <cxxabi.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "desktop/DesktopView.h"
 #include "desktop/InputTranslator.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/settings/SaveFolderLock.h"
 #include "engine/settings/Settings.h"
 
@@ -81,6 +85,7 @@ class Session {
       uint64_t before = director->getTotalFrames();
       director->advance(elapsed);
       if (storm_) storm_->turn();
+      noteShownScene(director);
       bool drew = director->getTotalFrames() != before && director->isAnimating() && !background_;
       // Without a swap to wait on (no update due, drawing stopped, no vsync) sleep a little
       // instead of spinning.
@@ -90,6 +95,21 @@ class Session {
   }
 
  private:
+  // Says which scene is on stage whenever it changes: the class of the shown scene's first
+  // child, the game's own name for it.
+  void noteShownScene(Director* director) {
+    Scene* scene = director->getCurrentGameScene();
+    Node* first = scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+    if (scene == shownScene_ && first == shown_) return;
+    shownScene_ = scene;
+    shown_ = first;
+    if (!first) return;
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*first).name(), nullptr, nullptr, &status);
+    FE_LOGI(kTag, "showing %s", status == 0 && name ? name : typeid(*first).name());
+    std::free(name);
+  }
+
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
       quit_ = true;
@@ -151,6 +171,9 @@ class Session {
   DesktopView* view_;
   InputTranslator input_;
   SaveStorm* storm_;
+  // Only compared, never used.
+  Scene* shownScene_ = nullptr;
+  Node* shown_ = nullptr;
   bool background_ = false;
   bool quit_ = false;
 };
