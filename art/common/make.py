@@ -11,7 +11,7 @@ from PIL import Image  # noqa: E402
 
 from kit import render, plist, bmfont  # noqa: E402
 from kit.build import Part  # noqa: E402
-from common import pictures as P, rigs  # noqa: E402
+from common import pictures as P, rigs, settlement  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TTF = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
@@ -93,6 +93,7 @@ def main(out):
         extra = [os.path.join(os.path.dirname(HERE), "dogs", f) for f in ("body.py", "faces.py")] if kind == "app" else []
         part.add(picture, path, kind, arg, size, box, outputs=[path], deps=deps + extra)
     part.add(blank, outputs=["base/none.png"])
+    settlement.add_tasks(part)
     part.add(particles, outputs=[f"particles/{n}.plist" for n in ("star", "com_tail", "com_correct", "com_change01", "com_change02", "com_change03", "com_tap", "com_complete", "next")])
     part.add(fonts, outputs=["fonts/num.fnt", "fonts/num.png", "fonts/priceFont.fnt", "fonts/system.ttf"])
     part.add(rigs.finger, outputs=["game/skeleton/common/finger.json", "game/skeleton/common/finger.atlas"])

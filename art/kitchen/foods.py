@@ -144,10 +144,12 @@ NAMES = {1: "biscuit", 2: "donut", 3: "cupcake", 4: "pizza", 5: "burger", 6: "ap
 # Pixel boxes (x, y, w, h) in each food's own space: the full picture of the bitten part, the
 # leftover's, and the grip.
 BITTEN_BOX = {n: (-66, -66, 132, 132) for n in SINGLE}
-BITTEN_BOX.update({7: (-64, -66, 108, 96), 8: (-32, -60, 64, 118), 9: (-60, -28, 120, 70), 10: (-38, -72, 76, 112)})
-LEFT_BOX = {7: (-10, -4, 80, 80), 8: (-10, -72, 20, 148), 9: (-68, -32, 136, 88), 10: (-48, 14, 96, 60)}
+BITTEN_BOX.update({7: (-64, -66, 108, 96), 8: (-32, -60, 64, 118), 9: (-69, -33, 138, 82), 10: (-48, -90, 96, 140)})
+LEFT_BOX = {7: (-10, -4, 80, 80), 8: (-10, -72, 20, 148), 9: (-79, -37, 158, 102), 10: (-60, 17, 120, 76)}
 GRIP = {n: (0, 40) for n in SINGLE}
-GRIP.update({7: (44, 52), 8: (0, 64), 9: (0, 42), 10: (0, 58)})
+GRIP.update({7: (44, 52), 8: (0, 64), 9: (0, 48), 10: (0, 72)})
+# The flat foods are drawn larger, so that the brush needs more than one bite for them too.
+SCALE = {9: 1.15, 10: 1.25}
 
 
 def bitten_path(n):
@@ -168,7 +170,9 @@ def markup(n):
     """(bitten, leftover) markup of food n; the leftover is '' for one-piece foods."""
     if n in SINGLE:
         return SINGLE[n](), ""
-    return DOUBLE[n]()
+    bitten, left = DOUBLE[n]()
+    s = SCALE.get(n, 1)
+    return at(0, 0, s, bitten), at(0, 0, s, left)
 
 
 def whole(n):

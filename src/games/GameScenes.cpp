@@ -5,19 +5,25 @@
 // One block a scene: each game adds its include and its registration inside its own block.
 
 // -- feeding (includes)
+#include "games/care/feeding/P001.h"
 // -- washing (includes)
 // -- grooming (includes)
 // -- race (includes)
+#include "games/action/race/P005.h"
 // -- digging (includes)
+#include "games/action/digging/P006.h"
 // -- jumping (includes)
 // -- show (includes)
 
 extern "C" void registerGameScenes() {
   // -- feeding
+  static PLoader feeding(kGameFeeding, &P001::createSceneNode, &P001::asyncLoadSceneResource);
   // -- washing
   // -- grooming
   // -- race
+  static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);
   // -- digging
+  static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
   // -- show
 }

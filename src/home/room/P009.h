@@ -19,9 +19,7 @@ class Role;
 class RoleRecommendGameBubble;
 class P009Item;
 class P009Slider;
-namespace p009 {
 class BtnScrollPostionTip;
-}  // namespace p009
 
 // The tips window of the room: how to win a gift, and, after three games in a row, the way to
 // the dog show.
@@ -153,7 +151,7 @@ class P009 : public PBase, public c_ToNumber {
   P009Popup_c* getPopup() const { return popup; }
   RoleRecommendGameBubble* getRecommendBubble() const { return recommendBubble; }
   const std::vector<P009Slider*>& getSliders() const { return sliders; }
-  p009::BtnScrollPostionTip* getScrollTip() const { return scrollTip; }
+  BtnScrollPostionTip* getScrollTip() const { return scrollTip; }
   float getPageDrop() const { return pageDrop; }
   int getRecommendTag() const { return recommendTag; }
   float getIdleTime() const { return idleTime; }
@@ -195,7 +193,7 @@ class P009 : public PBase, public c_ToNumber {
   P009Popup_c* popup = nullptr;
   QMSprite* arrowLeft = nullptr;
   QMSprite* arrowRight = nullptr;
-  p009::BtnScrollPostionTip* scrollTip = nullptr;
+  BtnScrollPostionTip* scrollTip = nullptr;
   std::vector<std::string> techVoices;
   std::vector<std::string> instrVoices;
   float voiceTime = 0;

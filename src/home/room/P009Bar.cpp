@@ -15,9 +15,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "home/dressing/BtnScrollPostionTip.h"
 #include "home/room/P009.h"
 #include "home/room/P009Prop.h"
-#include "home/room/P009ScrollTip.h"
 #include "widgets/base/QMTouchEvent.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
@@ -190,7 +190,7 @@ void P009::buildBar() {
   if (arrowRight) {
     placeArrow(arrowRight, scene.getMaxX() - 30 - arrowRight->getContentScaleSize().width / 2);
   }
-  scrollTip = p009::BtnScrollPostionTip::create(nullptr, arrowLeft, arrowRight);
+  scrollTip = BtnScrollPostionTip::create(nullptr, arrowLeft, arrowRight);
   if (scrollTip) {
     sceneJson_->addChild(scrollTip);
     scrollTip->setVisible(false);

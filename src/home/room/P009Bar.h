@@ -10,9 +10,7 @@ class MainGiftManger;
 class QMLayer;
 class QMScrollLayer;
 class QMSprite;
-namespace p009 {
 class BtnScrollPostionTip;
-}  // namespace p009
 class P009Slider;
 
 // One room gift in the bar: its icon (dark while the gift is not won), its "new" mark, and the
@@ -83,8 +81,8 @@ class P009Slider {
   virtual void setNew(QMSprite* v) { newMark = v; }
   virtual std::vector<P009Item>& getItemArray() { return itemArray; }
   virtual void setItemArray(const std::vector<P009Item>& v) { itemArray = v; }
-  virtual p009::BtnScrollPostionTip* getBtnScrollPostionTipUtil() const { return tipUtil; }
-  virtual void setBtnScrollPostionTipUtil(p009::BtnScrollPostionTip* v) { tipUtil = v; }
+  virtual BtnScrollPostionTip* getBtnScrollPostionTipUtil() const { return tipUtil; }
+  virtual void setBtnScrollPostionTipUtil(BtnScrollPostionTip* v) { tipUtil = v; }
 
   static bool isWallPaper(int page) { return page == kWallPaperPage; }
   bool isWallPaper() const { return isWallPaper(index); }
@@ -104,6 +102,6 @@ class P009Slider {
   QMSprite* button = nullptr;
   QMSprite* newMark = nullptr;
   std::vector<P009Item> itemArray;
-  p009::BtnScrollPostionTip* tipUtil = nullptr;
+  BtnScrollPostionTip* tipUtil = nullptr;
   bool rollPending = true;
 };

@@ -28,6 +28,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/scroll/QMScrollLayer.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -38,30 +39,9 @@ namespace {
 
 const char* const kZones[] = {"", "head", "glasses", "body", "foot"};
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 Vec2 centre(Node* node) {
   const Size s = node->getContentSize();
   return node->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-      },
-      seconds, what);
 }
 
 int saved(const std::string& name) {

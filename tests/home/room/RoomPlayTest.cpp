@@ -22,14 +22,15 @@
 #include "engine/text/Label.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleRecommendGameBubble.h"
+#include "home/dressing/BtnScrollPostionTip.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "home/room/P009.h"
 #include "home/room/P009Bar.h"
 #include "home/room/P009Prop.h"
-#include "home/room/P009ScrollTip.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -39,30 +40,9 @@
 namespace fe::test {
 namespace {
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 Vec2 centre(Node* node) {
   Rect box = node->getBoundingBox();
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-      },
-      seconds, what);
 }
 
 std::string propKey(int slot, const char* name) {
@@ -514,7 +494,7 @@ TEST_F(Room, TheLongPageScrollsByItsArrows) {
   ASSERT_TRUE(game.waitUntil([&] { return room->getSliderPage() == 5; }, 1, "page 5"));
   waitIdle(game, room, "page 5 in");
   QMScrollLayer* scroll = room->getSliders()[4]->getScroll();
-  p009::BtnScrollPostionTip* arrows = room->getScrollTip();
+  BtnScrollPostionTip* arrows = room->getScrollTip();
   ASSERT_EQ(arrows->scroll, scroll);
   EXPECT_FLOAT_EQ(scroll->getPositionX(), scroll->getMaxPosition())
       << "the page starts at its start";

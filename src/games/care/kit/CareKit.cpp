@@ -129,12 +129,14 @@ void CareKit::closePropBox(QMLayer* propLayer, std::function<void()> done) {
       if (done) done();
       return;
     }
-    QMActionTimeline* t = sceneLayer_->playAnimationFramesOnly(
-        style_.closingAnimation, false, false, nullptr, [done](QMActionTimeline*) {
-          if (done) done();
-        });
+    // The play's own callback runs as the animation starts; `done` waits for its last frame.
+    QMActionTimeline* t =
+        sceneLayer_->playAnimationFramesOnly(style_.closingAnimation, false, false, nullptr, {});
     if (t) {
       t->setPositionFrameOffset(widthOffset);
+      t->setLastFrameCallFunc([done] {
+        if (done) done();
+      });
     } else if (done) {
       done();
     }

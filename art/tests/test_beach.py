@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Checks the built beach against what the digging game's code looks up: the scene file's nodes
+and timelines, the layout markers (every one of a known kind, at least one gem), the counters,
+the tally's rows, the pictures and the two skeletons' animations and bones.
+
+    /usr/bin/python3 art/tests/test_beach.py [ASSET_DIR]     (default build/assets)
+"""
+import json
+import os
+import sys
+import unittest
+
+ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, ART)
+
+from PIL import Image  # noqa: E402
+
+from kit.poser import Rig  # noqa: E402
+from common import settlement  # noqa: E402
+
+ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+SCENE = "game/json/p006_gamedig.json"
+ROOT = "game/p006_gamedig"
+
+
+def path(rel):
+    return os.path.join(ASSETS, rel)
+
+
+def walk(node):
+    yield node
+    for c in node.get("Children", []):
+        yield from walk(c)
+
+
+def kids(node):
+    return {c["Name"]: c for c in node.get("Children", [])}
+
+
+class Beach(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(path(SCENE)) as f:
+            content = json.load(f)["Content"]["Content"]
+        cls.root = content["ObjectData"]
+        cls.ranges = {r["Name"]: r for r in content["AnimationList"]}
+        cls.nodes = {}
+        for n in walk(cls.root):
+            cls.nodes.setdefault(n["Name"], n)
+
+    def test_named_nodes(self):
+        for name in ("petly", "pet", "black", "particle", "prop", "distribution01", "ui", "all__layer", "settlement",
+                     "clock-5", "timesup", "plist_Layer"):
+            self.assertIn(name, self.nodes, name)
+        self.assertEqual(list(kids(self.nodes["petly"])), ["pet", "black"])
+        self.assertIn("fnt", kids(self.nodes["all__layer"]))
+        self.assertEqual(self.nodes["black"]["ctype"], "ZQSpineObjectData")
+        self.assertTrue(all(c["ctype"] == "ParticleObjectData" for c in self.nodes["plist_Layer"]["Children"]))
+        self.assertIn("pet", self.ranges)
+        self.assertIn("timesup", self.ranges)
+
+    def test_markers_are_of_known_kinds_with_gems(self):
+        names = [c["Name"] for c in self.nodes["distribution01"]["Children"]]
+        kinds = [next((k for k in ("dia", "red", "boom", "bag") if k in n), None) for n in names]
+        self.assertNotIn(None, kinds)
+        self.assertTrue(any(k in ("dia", "red", "bag") for k in kinds))
+        self.assertIn("boom", kinds)
+
+    def test_counters(self):
+        counters = kids(self.nodes["ui"])
+        for kind in ("dia", "red", "bag"):
+            layer = counters[f"ui_{kind}"]
+            self.assertEqual(layer["ctype"], "LayerObjectData")
+            self.assertEqual(set(kids(layer)), {"fnt", f"{kind}_bg"})
+        settlement.check(self, self.root, 4)
+
+    def test_pictures(self):
+        for rel in ([f"{ROOT}/gemstone/{g}.png" for g in ("dia", "red", "bag")]
+                    + [f"{ROOT}/sanddune/sanddune{i:02d}.png" for i in (1, 2, 3)]
+                    + ["game/common/teachMask.png", "particles/P006_dig.plist", "particles/P006_sand.plist"]):
+            self.assertTrue(os.path.exists(path(rel)), rel)
+        for n in walk(self.root):
+            if "FileData" in n and n["FileData"].get("Path"):
+                self.assertTrue(os.path.exists(path(n["FileData"]["Path"])), n["FileData"]["Path"])
+        # the backdrop covers the whole design area
+        self.assertGreaterEqual(Image.open(path(f"{ROOT}/background.png")).size, (1363, 768))
+
+    def test_skeletons(self):
+        bomb = Rig(path("game/skeleton/P006_gamedig/boomer/boomer.json"))
+        self.assertIn("aniBoom", bomb.animations)
+        self.assertGreater(bomb.duration("aniBoom"), 0.25, "the blast sound comes 0.25 s in")
+        black = Rig(path("game/skeleton/P006_gamedig/black/black.json"))
+        for anim in ("aniBoom", "aniIdle"):
+            self.assertIn(anim, black.animations)
+        for n in range(1, 7):
+            dog = Rig(path(f"game/skeleton/dog/dog{n:02d}.json"))
+            for anim in ("aniRun", "aniDig01", "aniDig02", "aniDig03", "aniHappy", "aniScare"):
+                self.assertIn(anim, dog.animations)
+            self.assertIn("bizi", [b["name"] for b in dog.bones])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+        ASSETS = sys.argv.pop(1)
+    unittest.main()
