@@ -107,7 +107,7 @@ double timeOneLayer() {
 
 // What the game holds at one moment, for --changes.
 struct Holding {
-  double heapMb = 0;
+  double heapMb = 0, textureMb = 0;
   int64_t nodes = 0, refs = 0;
   size_t textures = 0;
 };
@@ -119,6 +119,7 @@ Holding holdingNow() {
   h.nodes = fe::Node::liveCount();
   h.refs = fe::Ref::liveCount();
   h.textures = fe::TextureCache::instance().getTextureCount();
+  h.textureMb = static_cast<double>(fe::Texture2D::liveBytes()) / (1024.0 * 1024.0);
   return h;
 }
 
@@ -198,6 +199,8 @@ class Bench {
       ok = visit(scenes[static_cast<size_t>(i) % scenes.size()], 0.5);
     }
     const Holding after = settleOnMap();
+    std::printf("on the map, caches purged: heap in use %.1f MB, of it %.1f MB of textures\n",
+                after.heapMb, after.textureMb);
     std::printf(
         "after %d scene changes: heap in use %+.2f MB (%.1f to %.1f), live nodes %+lld "
         "(%lld), live objects %+lld, textures %+lld (%zu)\n",

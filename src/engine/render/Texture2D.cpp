@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
 #include <vector>
 
 #include "engine/image/Image.h"
@@ -61,8 +62,21 @@ Texture2D* Texture2D::createDeferred(int width, int height) {
   });
 }
 
+std::atomic<int64_t> gLiveBytes{0};
+
 Texture2D::~Texture2D() {
   if (name_) glDeleteTextures(1, &name_);
+  gLiveBytes -= heldBytes_;
+}
+
+int64_t Texture2D::liveBytes() {
+  return gLiveBytes.load();
+}
+
+void Texture2D::holdStorage(int width, int height) {
+  const int64_t bytes = static_cast<int64_t>(width) * height * 4;
+  gLiveBytes += bytes - heldBytes_;
+  heldBytes_ = bytes;
 }
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool premultiplied) {
@@ -75,6 +89,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  holdStorage(width, height);
   applyParameters();
   return true;
 }
@@ -131,6 +146,7 @@ void Texture2D::replacePixels(const uint8_t* rgba, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  holdStorage(width, height);
   applyParameters();
 }
 
