@@ -194,6 +194,9 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
             saves.c_str());
   } else if (acquireSaveFolderLock(saves) == SaveFolderLock::HeldByAnother) {
     return fail("another copy of the game is already playing on the save folder " + saves);
+  } else {
+    // Saves that a crash or a kill cut short left their temporary files behind.
+    FileUtils::instance().removeUnfinishedWrites(saves);
   }
 
   // Our own handlers turn SIGINT and SIGTERM into a saved, orderly end.

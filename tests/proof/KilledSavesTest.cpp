@@ -100,13 +100,13 @@ TEST(KilledSaves, EveryRestartFindsWholeSavesAndLosesNothingCommitted) {
   }
   // Most moments fell while it saved, not before its first commit.
   EXPECT_GT(killsWhileSaving, kKills / 2);
-  // A picture cut short leaves its unfinished copy behind.
+  // A picture cut short leaves its unfinished copy behind; the next start clears them away.
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(saves)) {
     leftovers += entry.path().filename().string().rfind(std::string("storm.png."), 0) == 0;
   }
-  std::printf("%d of %d kills came while saving; %d unfinished pictures left\n", killsWhileSaving,
-              kKills, leftovers);
+  EXPECT_EQ(leftovers, 0);
+  std::printf("%d of %d kills came while saving\n", killsWhileSaving, kKills);
   std::error_code ec;
   fs::remove_all(folder, ec);
 }
