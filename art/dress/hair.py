@@ -1,82 +1,112 @@
 """Twelve hair styles, head space, in light neutral tones with shading: the grooming game tints
-them by keeping their lightness and replacing hue and saturation. Each must leave the eyes free
-(nothing below y -70 between x -190 and 190)."""
-from kit.shapes import part, fluff, circle_path, ellipse_path, stroke, smooth
+them by keeping their lightness and replacing hue and saturation. They are a dog's own fur groomed
+into shape, so they are drawn as locks: tapered wisps with strand lines, springing from the crown
+between the ears. Each leaves the eyes free (nothing below y -70 between x -190 and 190) and
+stays off the ears (narrow below y -170)."""
+import math
+
+from kit.shapes import part, fluff, circle_path, ellipse_path, stroke, n
 
 FILL, SHADE, LINE = "#fff4e6", "#e7cfb4", "#a98466"
+STRAND = "#e2c4a4"
 
 
-def p(d, inner="", off=(-12, -16)):
-    return part(d, FILL, SHADE, LINE, inner, off=off)
+def p(d, inner="", off=(-10, -12)):
+    return part(d, FILL, SHADE, LINE, inner, width=6, off=off)
 
 
-def curls(cx, cy, r):
-    return stroke(f"M{cx - r * 0.4} {cy}q{r * 0.4} -{r * 0.5} {r * 0.8} 0", LINE, 5)
+def lock(x, y, length, angle, width=46, bend=0.25):
+    """A tapered lock of fur from its root (x, y), `angle` degrees from straight up (clockwise),
+    curling by `bend`; with a strand line down its middle."""
+    a = math.radians(angle)
+    ux, uy = math.sin(a), -math.cos(a)          # along the lock
+    vx, vy = -uy, ux                             # across it
+    tipx, tipy = x + ux * length + vx * length * bend, y + uy * length + vy * length * bend
+    mx, my = x + ux * length * 0.55, y + uy * length * 0.55
+    w = width / 2
+    d = (f"M{n(x - vx * w)} {n(y - vy * w)}"
+         f"Q{n(mx - vx * w * 1.1)} {n(my - vy * w * 1.1)} {n(tipx)} {n(tipy)}"
+         f"Q{n(mx + vx * w * 1.3 + vx * length * bend * 0.6)} {n(my + vy * w * 1.3 + vy * length * bend * 0.6)} {n(x + vx * w)} {n(y + vy * w)}Z")
+    strand = stroke(f"M{n(x)} {n(y)}Q{n(mx + vx * length * bend * 0.3)} {n(my + vy * length * bend * 0.3)} "
+                    f"{n(x + (tipx - x) * 0.8)} {n(y + (tipy - y) * 0.8)}", STRAND, 5)
+    return p(d, strand, off=(-6, -8))
 
 
-def afro():
-    return p(fluff([(-240, -160), (-250, -300), (-150, -390), (0, -420), (150, -390), (250, -300), (240, -160), (0, -190)], 60, 0.45))
+def crown(width=150, top=-235, base=-190):
+    """The groomed fur on the crown that the locks spring from."""
+    w = width / 2
+    return p(fluff([(-w, base), (-w * 0.7, top), (0, top - 14), (w * 0.7, top), (w, base), (0, base + 16)], 28, 0.35),
+             stroke(f"M{-w * 0.5} {base - 8}Q0 {top + 6} {w * 0.5} {base - 8}", STRAND, 5))
 
 
-def pigtails():
-    side = lambda s: p(fluff([(s * 230, -180), (s * 330, -150), (s * 350, -20), (s * 300, 80), (s * 240, 20), (s * 220, -90)], 46, 0.45))
-    return (side(-1) + side(1) + p(fluff([(-200, -170), (-150, -250), (0, -280), (150, -250), (200, -170), (0, -195)], 50, 0.35))
-            + "".join(p(circle_path(s * 228, -175, 26)) for s in (-1, 1)))
+def fan(x, y, angles, length, width=46, bend=0.2):
+    return "".join(lock(x, y, length * (1 - 0.12 * abs(a) / 45), a, width, bend if a >= 0 else -bend) for a in angles)
 
 
-def bun():
-    return (p(fluff([(-190, -170), (-120, -250), (0, -270), (120, -250), (190, -170), (0, -200)], 54, 0.3))
-            + p(fluff([(-80, -300), (0, -380), (80, -300), (0, -250)], 40, 0.4)) + p(ellipse_path(0, -262, 70, 18)))
+def pom(x, y, r):
+    """A round pom of fur with wispy edges."""
+    pts = [(x + r * math.cos(t), y + r * math.sin(t)) for t in (i * math.pi / 5 for i in range(10))]
+    return p(fluff(pts, r * 0.42, 0.55), stroke(f"M{n(x - r * 0.4)} {n(y)}Q{n(x)} {n(y - r * 0.5)} {n(x + r * 0.4)} {n(y - r * 0.1)}", STRAND, 5))
 
 
-def long_hair():
-    return p("M-210 -150C-260 -320 -120 -300 0 -300C120 -300 260 -320 210 -150C250 -50 260 100 300 190Q240 210 200 180C190 60 170 -40 150 -120"
-             "Q0 -150 -150 -120C-170 -40 -190 60 -200 180Q-240 210 -300 190C-260 100 -250 -50 -210 -150Z",
-             stroke("M-60 -280Q-120 -200 -190 -130M60 -280Q120 -200 190 -130", SHADE, 8))
+def topknot():        # a poodle's pom on a short tuft
+    return fan(0, -200, (-20, 0, 20), 120, 50) + pom(0, -330, 70)
 
 
-def side_bangs():
-    return p("M-220 -130C-250 -300 -100 -310 40 -300C180 -290 250 -230 230 -120Q160 -170 80 -110Q60 -150 -20 -120Q-100 -80 -220 -130Z",
-             stroke("M-150 -250Q-60 -200 20 -130M0 -280Q80 -220 110 -140", SHADE, 8))
+def twin_puffs():     # two puffs tied on the crown
+    return crown(170) + pom(-72, -262, 48) + pom(72, -262, 48)
 
 
-def mohawk():
-    spikes = "M-70 -170L-90 -300L-40 -260L-30 -390L10 -290L40 -420L60 -290L100 -350L90 -250L120 -270L80 -170Q0 -150 -70 -170Z"
-    return p(spikes)
+def bun():            # fur swept up into a bun
+    return fan(0, -196, (-35, -12, 12, 35), 110, 52, 0.1) + p(fluff([(-58, -300), (0, -350), (58, -300), (0, -270)], 30, 0.45))
 
 
-def bob():
-    return p(fluff([(-240, -60), (-250, -250), (-120, -330), (0, -340), (120, -330), (250, -250), (240, -60), (180, -40), (170, -170),
-                    (0, -200), (-170, -170), (-180, -40)], 56, 0.35))
+def long_locks():     # long silky locks falling to either side of the parting, above the eyes
+    return (fan(-10, -215, (-150, -125), 100, 54, -0.15) + fan(10, -215, (125, 150), 100, 54, 0.15)
+            + crown(150, -250, -200))
 
 
-def space_buns():
-    return (p(fluff([(-200, -160), (-120, -240), (0, -255), (120, -240), (200, -160), (0, -190)], 56, 0.3))
-            + "".join(p(fluff([(s * 160, -250), (s * 220, -330), (s * 300, -290), (s * 270, -210)], 36, 0.45)) for s in (-1, 1)))
+def side_swept():     # a fringe brushed over to one side
+    return fan(-70, -205, (40, 60, 80, 100), 170, 50, 0.3)
 
 
-def ponytail():
-    return (p("M150 -240C260 -300 330 -200 320 -80C310 20 260 60 230 40C270 -40 250 -150 150 -190Z")
-            + p(fluff([(-200, -160), (-120, -250), (0, -265), (120, -250), (200, -160), (0, -195)], 50, 0.3))
-            + p(ellipse_path(170, -215, 30, 22)))
+def mohawk():         # a crest of pointed locks front to back
+    return "".join(lock(x, -195, 150 - abs(x) * 0.6, x * 0.35, 46, 0.05) for x in (-60, -30, 0, 30, 60))
 
 
-def braids():
-    braid = lambda s: "".join(p(ellipse_path(s * (230 + i * 6), -150 + i * 58, 38, 34)) for i in range(5))
-    return braid(-1) + braid(1) + p(fluff([(-215, -160), (-130, -260), (0, -275), (130, -260), (215, -160), (0, -190)], 40, 0.3))
+def cloud():          # a soft round cloud of fur, between the ears
+    return p(fluff([(-120, -190), (-140, -290), (-70, -370), (0, -385), (70, -370), (140, -290), (120, -190), (0, -205)], 40, 0.55),
+             stroke("M-70 -300Q-20 -350 40 -320M-20 -250Q30 -290 80 -260", STRAND, 6))
 
 
-def cloud_top():
-    return p(fluff([(-150, -190), (-170, -300), (-60, -380), (60, -390), (170, -310), (150, -190), (0, -210)], 44, 0.5))
+def space_buns():     # two little knots with wisps
+    return crown(160) + "".join(fan(s * 60, -220, (s * 15,), 70, 40) + pom(s * 74, -300, 38) for s in (-1, 1))
 
 
-def curly_fringe():
-    return (p(fluff([(-230, -140), (-220, -270), (-100, -320), (0, -330), (100, -320), (220, -270), (230, -140), (120, -120), (0, -130), (-120, -120)], 38, 0.5))
-            + "".join(curls(x, -170, 40) for x in (-140, -60, 20, 100, 160)))
+def fountain():       # fur gathered in a tie that springs up and falls back, like a palm
+    tie = p(ellipse_path(0, -258, 26, 14))
+    return (lock(0, -200, 70, 0, 44, 0) + fan(0, -258, (-80, -45, -15), 120, 44, -0.35) + fan(0, -258, (15, 45, 80), 120, 44, 0.35) + tie)
 
 
-DESIGNS = [afro, pigtails, bun, long_hair, side_bangs, mohawk, bob, space_buns, ponytail, braids, cloud_top, curly_fringe]
+def spikes():         # short spiky tufts all over the crown
+    return crown(180, -225, -190) + "".join(lock(x, -212, 95, x * 0.5, 40, 0.0) for x in (-70, -35, 0, 35, 70))
+
+
+def soft_swirl():     # one tall curl, like a licked cowlick
+    return (lock(-20, -200, 170, 15, 70, 0.35) + lock(20, -205, 120, -30, 50, -0.3))
+
+
+def curly_fringe():   # a row of curls on the forehead fur
+    curls = "".join(p(circle_path(x, -215, 34), stroke(f"M{x - 14} -214a14 14 0 1 1 14 14", STRAND, 5)) for x in (-96, -48, 0, 48, 96))
+    return crown(210, -250, -205) + curls
+
+
+DESIGNS = [topknot, twin_puffs, bun, long_locks, side_swept, mohawk, cloud, space_buns, fountain, spikes, soft_swirl, curly_fringe]
+
+
+# The designs are drawn small and grown about the crown, so the locks keep their line width.
+GROWTH = 1.35
 
 
 def hair(item):
-    return DESIGNS[item - 1]()
+    return f'<g transform="translate(0 -200) scale({GROWTH}) translate(0 200)">{DESIGNS[item - 1]()}</g>'

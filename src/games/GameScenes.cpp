@@ -7,24 +7,30 @@
 // -- feeding (includes)
 #include "games/care/feeding/P001.h"
 // -- washing (includes)
+#include "games/care/washing/P002.h"
 // -- grooming (includes)
+#include "games/care/grooming/P003.h"
 // -- race (includes)
 #include "games/action/race/P005.h"
 // -- digging (includes)
 #include "games/action/digging/P006.h"
 // -- jumping (includes)
+#include "games/action/jumping/P007.h"
 // -- show (includes)
 
 extern "C" void registerGameScenes() {
   // -- feeding
   static PLoader feeding(kGameFeeding, &P001::createSceneNode, &P001::asyncLoadSceneResource);
   // -- washing
+  static PLoader washing(kGameWashing, &P002::createSceneNode, &P002::asyncLoadSceneResource);
   // -- grooming
+  static PLoader grooming(kGameGrooming, &P003::createSceneNode, &P003::asyncLoadSceneResource);
   // -- race
   static PLoader race(kGameRace, &P005::createSceneNode, &P005::asyncLoadSceneResource);
   // -- digging
   static PLoader digging(kGameDigging, &P006::createSceneNode, &P006::asyncLoadSceneResource);
   // -- jumping
+  static PLoader jumping(kGameJumping, &P007::createSceneNode, &P007::asyncLoadSceneResource);
   // -- show
 }
 

@@ -50,7 +50,7 @@ inline bool waitShown(GameDriver& game, const std::function<bool()>& done, doubl
                       const char* what) {
   return game.waitUntil(
       [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return done();
       },
       seconds, what);

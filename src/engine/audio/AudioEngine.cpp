@@ -255,6 +255,12 @@ void takeDecodedClips(std::vector<std::pair<int, Sound>>& failed) {
       continue;
     }
     Clip& clip = it->second;
+    if (clip.status != Clip::Status::Loading) {
+      // An earlier decode of a clip that was uncached and asked for again: the clip already
+      // holds the newer one's picture of the file.
+      if (r.chunk) Mix_FreeChunk(r.chunk);
+      continue;
+    }
     clip.status = r.chunk ? Clip::Status::Ready : Clip::Status::Failed;
     clip.chunk = r.chunk;
     clip.seconds = r.seconds;

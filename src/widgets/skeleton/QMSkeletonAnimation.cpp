@@ -244,8 +244,7 @@ void QMSkeletonAnimation::updateBindings() {
     fe::Node* parent = node->getParent();
     if (!parent) continue;
     const fe::Bone& bone = skeleton().bones()[b.bone];
-    Vec2 local = b.attachment ? bone.localToWorld(Vec2(b.attachment->x, b.attachment->y))
-                              : bone.worldPosition();
+    Vec2 local = b.onPicture ? bone.localToWorld(Vec2(b.x, b.y)) : bone.worldPosition();
     Vec2 p = local + rootPosition + b.offset;
     node->setPosition(parent->convertToNodeSpace(convertToWorldSpace(p)));
     if (b.followRotation || b.followScale) {
@@ -258,15 +257,15 @@ void QMSkeletonAnimation::updateBindings() {
       if (b.followRotation) {
         // Bones turn counter-clockwise, nodes clockwise.
         float angle = b.rotationOffset - bone.worldRotationX() - rootRotation;
-        if (b.attachment) angle -= b.attachment->rotation;
+        if (b.onPicture) angle -= b.rotation;
         node->setRotation(angle + ownRotation - theirRotation);
       }
       if (b.followScale) {
         float sx = bone.worldScaleX() * rootScaleX;
         float sy = bone.worldScaleY() * rootScaleY;
-        if (b.attachment) {
-          sx *= b.attachment->scaleX;
-          sy *= b.attachment->scaleY;
+        if (b.onPicture) {
+          sx *= b.scaleX;
+          sy *= b.scaleY;
         }
         node->setScaleX(theirScaleX != 0 ? sx * ownScaleX / theirScaleX * b.scaleFactor : 0);
         node->setScaleY(theirScaleY != 0 ? sy * ownScaleY / theirScaleY * b.scaleFactor : 0);
@@ -466,7 +465,7 @@ bool QMSkeletonAnimation::bindNodeToBone(fe::Node* node, const std::string& bone
   int index = skeleton().findBoneIndex(bone);
   if (!node || index < 0) return false;
   bindings_.push_back({fe::WeakRef<fe::Node>(node), index, offset, followRotation, rotationOffset,
-                       followScale, scaleFactor, nullptr});
+                       followScale, scaleFactor, false, 0, 0, 0, 1, 1});
   return true;
 }
 
@@ -482,9 +481,10 @@ bool QMSkeletonAnimation::bindNodeToSlotAttachment(fe::Node* node, const std::st
   if (!found && !slot.data().attachmentName.empty())
     found = skeleton().getAttachment(index, slot.data().attachmentName);
   if (!found || found->type() != fe::AttachmentType::Region) return false;
+  const auto* region = static_cast<const fe::RegionAttachment*>(found);
   bindings_.push_back({fe::WeakRef<fe::Node>(node), slot.data().bone, offset, followRotation,
-                       rotationOffset, followScale, scaleFactor,
-                       static_cast<const fe::RegionAttachment*>(found)});
+                       rotationOffset, followScale, scaleFactor, true, region->x, region->y,
+                       region->rotation, region->scaleX, region->scaleY});
   return true;
 }
 

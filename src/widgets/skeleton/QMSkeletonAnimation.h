@@ -194,7 +194,10 @@ class QMSkeletonAnimation : public fe::SkeletonNode, public QMBase {
     float rotationOffset;
     bool followScale;
     float scaleFactor;
-    const fe::RegionAttachment* attachment;
+    // The slot picture's place on its bone, copied when bound: the picture itself may be
+    // replaced (a blink, a new look) while the binding lasts.
+    bool onPicture;
+    float x, y, rotation, scaleX, scaleY;
   };
   struct SlotFade {
     int slot;

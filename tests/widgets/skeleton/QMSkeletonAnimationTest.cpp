@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/view/GLView.h"
+#include "support/Pictures.h"
 #include "widgets/skeleton/SkeletonWidgetFixture.h"
 
 namespace fe::test {
@@ -123,6 +124,21 @@ TEST_F(QMSkeletonAnimationTest, BoundNodesFollowTheBoneUntilTheyDie) {
   EXPECT_EQ(rig->getBindNodeCount(), 1u);
   rig->removeBindNode(patch);
   EXPECT_EQ(rig->getBindNodeCount(), 0u);
+}
+
+// A node bound to a slot's picture keeps following after the picture is replaced twice (the
+// picture it was bound to is gone by then).
+TEST_F(QMSkeletonAnimationTest, BindingsOutliveTheSlotPictureTheyWereMadeOn) {
+  QMSkeletonAnimation* rig = addRig(Vec2(100, 100));
+  rig->setSlotTexture("face", fe::test::pictureTexture(20, 20, {Color4B(255, 0, 0, 255)}), false);
+  Node* patch = Node::create();
+  scene->addChild(patch);
+  ASSERT_TRUE(rig->bindNodeToSlotAttachment(patch, "face", false, false));
+  rig->setSlotTexture("face", fe::test::pictureTexture(20, 20, {Color4B(0, 0, 255, 255)}), false);
+  rig->setSlotTexture("face", fe::test::pictureTexture(20, 20, {Color4B(0, 255, 0, 255)}), false);
+  rig->playAnimation("wave", false);
+  ticks(40);
+  expectNear(patch->getPosition(), Vec2(120, 190));
 }
 
 TEST_F(QMSkeletonAnimationTest, SlotFadesRunAtTheirSpeedAndStopOnTarget) {

@@ -26,6 +26,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
 
@@ -34,16 +35,6 @@ namespace {
 
 using fe::bridge::ScriptedHost;
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
 Vec2 centre(Node* node) {
   Rect box = node->getBoundingBox();
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
@@ -51,17 +42,6 @@ Vec2 centre(Node* node) {
 
 float worldX(Node* node) {
   return node->getParent()->convertToWorldSpace(node->getPosition()).x;
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return done();
-      },
-      seconds, what);
 }
 
 // Where a child taps to jump: the open grass low in the middle, away from every button.
