@@ -38,6 +38,11 @@ def gel_icon(n):
     return f"{ROOT}/prop/bathfoam/ico{n:02d}.png"
 
 
+def gift_icon(n):
+    """The gel as a prize: the gift box and the dog show's popup show it."""
+    return f"{ROOT}/prop/bathfoam/icon/{n}.png"
+
+
 def blob(n):
     return f"{ROOT}/prop/pop/pop{n:02d}.png"
 
@@ -238,7 +243,7 @@ def markup_of(path):
     for n in range(1, 7):
         if path == gel(n):
             return _bottle(GELS[n - 1], n)
-        if path == gel_icon(n):
+        if path in (gel_icon(n), gift_icon(n)):
             m, b = _bottle(GELS[n - 1], n)
             return _fit(m, b, 100), (0, 0, 100, 100)
         if path == blob(n):
@@ -253,7 +258,7 @@ def markup_of(path):
 
 PICTURES = ([BACKGROUND, BOX_DOWN, BOX_UP, BOX_BACK, TILE, BADGE, TUB_FRONT, TUB_BACK, TUB_BACK_AUTHORED, SHOWER, BALL, BRUSH,
              DRIER, TOWEL, BUBBLE, TUB_BUBBLE, FOAM, COUNTER, FLEA_ICON] + list(TEXTURES)
-            + [f(n) for f in (gel, gel_icon, blob, perfume_icon, window) for n in range(1, 7)])
+            + [f(n) for f in (gel, gel_icon, gift_icon, blob, perfume_icon, window) for n in range(1, 7)])
 
 
 def size_of(path):

@@ -166,6 +166,11 @@ def icon_path(n):
     return f"{ROOT}/icon/food{n:02d}.png"
 
 
+def gift_icon_path(n):
+    """The food as a prize: the gift box, the map's deliveries and the dog show show it."""
+    return f"{ROOT}/food/ico/type_ico{n:02d}.png"
+
+
 def markup(n):
     """(bitten, leftover) markup of food n; the leftover is '' for one-piece foods."""
     if n in SINGLE:

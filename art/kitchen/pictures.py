@@ -86,7 +86,7 @@ def draw(out, path):
 
 def _food_of(path):
     for n in range(1, 11):
-        if path == foods.icon_path(n):
+        if path in (foods.icon_path(n), foods.gift_icon_path(n)):
             return "icon", n
         if path == foods.bitten_path(n):
             return "bitten", n
@@ -96,7 +96,8 @@ def _food_of(path):
 
 
 PICTURES = ([BACKGROUND, BOX_DOWN, BOX_UP, BOX_BACK, TILE, BADGE, BAR_FRAME, BAR_FILL, BAR_STAR, CRUMB]
-            + [foods.icon_path(n) for n in range(1, 11)] + [foods.bitten_path(n) for n in range(1, 11)]
+            + [foods.icon_path(n) for n in range(1, 11)] + [foods.gift_icon_path(n) for n in range(1, 11)]
+            + [foods.bitten_path(n) for n in range(1, 11)]
             + [foods.leftover_path(n) for n in foods.DOUBLE])
 
 

@@ -152,6 +152,8 @@ class Bathroom(unittest.TestCase):
         files |= {f"game/P002_wash/pipup_back{n:02d}.png" for n in range(1, 7)}
         files |= {f"game/P002_wash/prop/bathfoam/bathfoam{n:02d}.png" for n in range(1, 7)}
         files |= {f"game/P002_wash/prop/pop/pop{n:02d}.png" for n in range(1, 7)}
+        # the gels as prizes, for the gift box and the dog show
+        files |= {f"game/P002_wash/prop/bathfoam/icon/{n}.png" for n in range(1, 7)}
         for n in walk(self.root):
             for key in ("FileData", "JsonFile", "FontResource"):
                 if n.get(key, {}).get("Path"):

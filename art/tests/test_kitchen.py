@@ -161,6 +161,8 @@ class Kitchen(unittest.TestCase):
                 if n.get(key, {}).get("Path"):
                     files.add(n[key]["Path"])
         self.assertGreaterEqual(len([f for f in files if f.endswith(".png")]), 33)
+        # the foods as prizes, for the gift box, the map's deliveries and the show
+        files |= {f"game/P001_food/food/ico/type_ico{n:02d}.png" for n in range(1, 11)}
         self.assertEqual(sorted(f for f in files if not os.path.isfile(path(f))), [])
         for p in PARTICLES:
             with open(path(f"particles/{p}.plist")) as f:

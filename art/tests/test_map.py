@@ -26,6 +26,9 @@ FIXED = (["game/P032_main/star_bar_on.png", "game/P032_main/star_bar_off.png", "
           "game/word.png"] + [f"game/P032_main/head_icon/{d:02d}.png" for d in range(1, 7)]
          + [f"game/P032_main/select/{n}.png" for n in ("button", "button_off", "small_room_0", "small_room_1")])
 PARTICLES = [f"p032_{i:02d}" for i in range(1, 9)] + ["star", "P008_giftboom"]
+# what the dog panel plays on its dogs: the idle, and the cheers after a choice
+PANEL_ANIMATIONS = ["aniIdle", "aniHappy", "aniPose01", "aniPose02", "aniPose03", "aniShout", "aniShow01", "aniShow02",
+                    "aniShow03"]
 
 
 def path(rel):
@@ -144,6 +147,15 @@ class Map(unittest.TestCase):
             self.assertFalse({"dog", "button", "room"} - set(kids))
             self.assertEqual(kids["dog"]["ctype"], "ZQSpineObjectData")
             self.assertEqual(kids["dog"]["Skin"], f"dog{int(c['Name'][4:]):02d}")
+        for c in slots:
+            dog = children(c)["dog"]
+            with open(path(dog["JsonFile"]["Path"])) as f:
+                rig = json.load(f)
+            self.assertFalse(set(PANEL_ANIMATIONS) - set(rig["animations"]), c["Name"])
+            # the panel closes when the chosen dog's first cheer ends
+            self.assertGreater(Rig(path(dog["JsonFile"]["Path"])).duration("aniHappy"), 0, c["Name"])
+            skins = rig["skins"] if isinstance(rig["skins"], dict) else {k["name"]: k for k in rig["skins"]}
+            self.assertIn(dog["Skin"], skins)
         rate = Rig(path(self.nodes["rategift"]["JsonFile"]["Path"]))
         self.assertIn("aniIdle", rate.animations)
         self.assertIn("close", [b["name"] for b in rate.bones])

@@ -17,6 +17,7 @@
 // -- jumping (includes)
 #include "games/action/jumping/P007.h"
 // -- show (includes)
+#include "games/action/show/P008.h"
 
 extern "C" void registerGameScenes() {
   // -- feeding
@@ -32,6 +33,7 @@ extern "C" void registerGameScenes() {
   // -- jumping
   static PLoader jumping(kGameJumping, &P007::createSceneNode, &P007::asyncLoadSceneResource);
   // -- show
+  static PLoader show(kGameShow, &P008::createSceneNode, &P008::asyncLoadSceneResource);
 }
 
 namespace {

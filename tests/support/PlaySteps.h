@@ -22,6 +22,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/SignedIn.h"
 #include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
 
@@ -78,6 +79,7 @@ inline P032* startFromTitle(GameDriver& game) {
   P031* title = shown<P031>();
   if (!title || !title->getStartButton()) return nullptr;
   game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
+  signedInToday();
   game.tap(boxCentre(title->getStartButton()));
   if (!waitShown(
           game, [] { return shown<P032>() != nullptr; }, 30, "the map"))

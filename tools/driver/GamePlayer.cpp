@@ -166,7 +166,13 @@ double GamePlayer::gameSeconds() const {
 }
 
 void GamePlayer::syncClock() {
-  clock_.set(options_.startEpochMs + static_cast<int64_t>(frame()) * 1000 / 60);
+  clock_.set(options_.startEpochMs + wallClockOffsetMs_ +
+             static_cast<int64_t>(frame()) * 1000 / 60);
+}
+
+void GamePlayer::passWallClock(int64_t ms) {
+  wallClockOffsetMs_ += ms;
+  syncClock();
 }
 
 void GamePlayer::step(int frames, bool draw) {

@@ -67,6 +67,9 @@ class GamePlayer {
   // Updates run since the game started; the game-time clock in seconds.
   uint64_t frame() const;
   double gameSeconds() const;
+  // Moves the wall clock and the calendar that the game sees on by `ms` at once (a night between
+  // two visits), without running any update.
+  void passWallClock(int64_t ms);
 
   // --- Touches and keys ---
   // The raw finger events, queued for the next update. Most tests use the gestures below.
@@ -132,6 +135,7 @@ class GamePlayer {
 
   GameOptions options_;
   ManualClock clock_;
+  int64_t wallClockOffsetMs_ = 0;
   std::unique_ptr<OffscreenWindow> window_;
   std::unique_ptr<Application> app_;
   bool running_ = false;

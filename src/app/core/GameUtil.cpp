@@ -84,7 +84,9 @@ void GameUtil::setGameRoleTag(int tag) {
 
 void GameUtil::readRoleTag() {
   m_roleTag = m_maxRoleNumber;
-  getXmlInt(getAttKey(m_roleTagKey), m_roleTag);
+  int saved = 0;
+  // A damaged save (a dog that does not exist) keeps the default dog.
+  if (getXmlInt(getAttKey(m_roleTagKey), saved) && isUsefulRoleNumber(saved)) m_roleTag = saved;
 }
 
 std::string GameUtil::getGameName(GameNumber game) const {

@@ -123,6 +123,9 @@ class PBase : public QMLayer {
   void roleFinishPlayIdle(bool hideBubble);
   void roleFinshPlayThinking();
   void goldMoveToUI(int gold, fe::Vec2 worldPosition);
+  // The gold flight then stays when its count is done, for a scene that leaves by a button of
+  // its own.
+  void cancelGoldFlightExit() { goldExitCancelled_ = true; }
   void updateGoldUIAndMoveToUIGold(float dt);
   void updateGoldNumber(float dt);
 
@@ -196,5 +199,6 @@ class PBase : public QMLayer {
   bool coinsDone_ = false;
   bool countDone_ = false;
   bool goldExitRun_ = false;
+  bool goldExitCancelled_ = false;
   GameNumber finishedGame_ = kGameHomeMap;
 };

@@ -528,5 +528,7 @@ void PBase::goldFlightExit() {
   goldLayer_->stopAllActions();
   goldLayer_->runAction(fe::Sequence::create(
       fe::DelayTime::create(0.2f), fe::MoveTo::create(0.2f, goldLayer_->getSavedPosition()),
-      fe::DelayTime::create(1.5f), fe::CallFunc::create([this] { jumpGame(); })));
+      fe::DelayTime::create(1.5f), fe::CallFunc::create([this] {
+        if (!goldExitCancelled_) jumpGame();
+      })));
 }

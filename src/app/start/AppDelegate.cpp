@@ -6,11 +6,13 @@
 #include "app/config/CommonTemplate.h"
 #include "app/config/ConfigDataTemplate.h"
 #include "app/config/ConfigLanguageSetting.h"
+#include "app/config/TableLookup.h"
 #include "app/manager/GameManager.h"
 #include "app/scene/PLoader.h"
 #include "app/start/Common.h"
 #include "app/start/Splash.h"
 #include "bridge/screens/ZQToolbar.h"
+#include "bridge/toolbox/VHUtil.h"
 #include "bridge/utils/QMUtilsAds.h"
 #include "bridge/utils/QMUtilsBridge.h"
 #include "bridge/utils/QMUtilsDialogs.h"
@@ -162,6 +164,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   if (!QMUtils::isStarted()) QMUtils::start();
   Common::installScreenShotSaver();
+  // The node toolbox reads texts from the message table of the display language.
+  VHUtil::setMessageLookup(&TableLookup::read_message);
   QMUtils::randomize();
   sessionTimer_.sessionStart();
   Common::loadCommonEffect();

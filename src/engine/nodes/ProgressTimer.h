@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/actions/FadeActions.h"
 #include "engine/render/Vertex.h"
 #include "engine/scene/Node.h"
 
@@ -13,7 +14,7 @@ class Sprite;
 // clockwise from 12 o'clock around the midpoint. The sprite only lends its texture, rectangle,
 // colour and blend: it may be hidden and have another parent. Anchor (0.5, 0.5); the size is
 // the sprite's.
-class ProgressTimer : public Node {
+class ProgressTimer : public Node, public ProgressTarget {
  public:
   enum class Type { Radial, Bar };
 
@@ -25,8 +26,9 @@ class ProgressTimer : public Node {
   void setType(Type type) { type_ = type; }
   Type getType() const { return type_; }
   // 0..100.
-  void setPercentage(float percentage);
-  float getPercentage() const { return percentage_; }
+  // The progress actions drive it.
+  void setPercentage(float percentage) override;
+  float getPercentage() const override { return percentage_; }
   // Normalised to the picture: where a bar grows from, or the centre of the sweep.
   void setMidpoint(const Vec2& midpoint);
   const Vec2& getMidpoint() const { return midpoint_; }

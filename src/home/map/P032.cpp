@@ -14,9 +14,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "home/map/MainGift.h"
+#include "home/map/MainSignIn.h"
+#include "home/map/MainUI.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032RecommendWnd.h"
 #include "home/map/P032ScrollManager.h"
+#include "home/map/SelectRole.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
@@ -61,7 +65,6 @@ bool P032::init() {
 }
 
 void P032::addComponent(fe::Node* node, P032Interface* member, int zOrder) {
-  member->init(this);
   addChild(node, zOrder);
   node->setVisible(false);
   interfaceList.push_back(member);
@@ -116,7 +119,14 @@ void P032::initSceneJson(const char* file) {
     if (fe::Node* tree = architectureLayer->getChildByName("tree")) tree->setVisible(false);
   }
 
-  // The screen parts of the later pieces join the bus here, in delivery order.
+  // The screen parts join the bus in delivery order: after the scroll manager come the sign-in
+  // board, the controls, the gifts, the dog panel and the buildings' animator.
+  signIn = MainSignIn_c::create(this);
+  addComponent(signIn, signIn, 0);
+  mainUI = MainUI_c::create(this);
+  addComponent(mainUI, mainUI, 0);
+  mainGift = MainGift_c::create(this);
+  addComponent(mainGift, mainGift, 0);
   if (auto* prompt = j->getSubLayer("prompt")) {
     recommendWnd = P032RecommendWnd::create(prompt);
     if (recommendWnd) {
@@ -125,12 +135,14 @@ void P032::initSceneJson(const char* file) {
       recommendWnd->setBeforeEnterRecommenGameCallFun([this] { clickRecommendWndCall(); });
     }
   }
+  selectRole = SelectRole_c::create(this);
+  addChild(selectRole);
+  selectRole->setVisible(false);
+  interfaceList.push_back(selectRole);
   mainEnter = MainEnter_c::create(this);
-  if (mainEnter) {
-    addChild(mainEnter);
-    mainEnter->setVisible(false);
-    interfaceList.push_back(mainEnter);
-  }
+  addChild(mainEnter);
+  mainEnter->setVisible(false);
+  interfaceList.push_back(mainEnter);
 
   tutorialVoiceKeys.clear();
   for (int i = 1; i <= 3; ++i) {
@@ -154,10 +166,6 @@ void P032::initSceneJson(const char* file) {
     }
   }
   if (fe::Node* more = j->getSubNode("more")) more->setVisible(false);
-  // The sign-in board and the dog panel stay closed until their parts open them.
-  for (const char* closed : {"reward_layer", "dog_select"}) {
-    if (fe::Node* n = j->getSubNode(closed)) n->setVisible(false);
-  }
   Init5Star();
 }
 

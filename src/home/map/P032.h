@@ -16,6 +16,10 @@ class P032Enter;
 class EnterShowLayer;
 class P032RecommendWnd;
 class MainEnter_c;
+class MainSignIn_c;
+class MainUI_c;
+class MainGift_c;
+class SelectRole_c;
 
 // The home map (number 11): the wide village the player scrolls, its nine buildings, and the
 // screen parts over it. The parts talk only over the scene's message bus (spreadInterface).
@@ -99,6 +103,10 @@ class P032 : public PBase, public c_ToNumber {
   const std::vector<P032Interface*>& getInterfaceList() const { return interfaceList; }
   P032RecommendWnd* getRecommendWnd() const { return recommendWnd; }
   MainEnter_c* getMainEnter() const { return mainEnter; }
+  MainSignIn_c* getMainSignIn() const { return signIn; }
+  MainUI_c* getMainUI() const { return mainUI; }
+  MainGift_c* getMainGift() const { return mainGift; }
+  SelectRole_c* getSelectRole() const { return selectRole; }
   int getRecommendShownCount() const { return recommendShownCount; }
   GameNumber getRecommendGame() const { return recommendGame; }
   QMSkeletonAnimation* getRateGift() const { return rateGift; }
@@ -129,6 +137,10 @@ class P032 : public PBase, public c_ToNumber {
   P032RecommendWnd* recommendWnd = nullptr;
   int recommendShownCount = 0;
   GameNumber recommendGame = kGameHomeMap;
+  MainSignIn_c* signIn = nullptr;
+  MainUI_c* mainUI = nullptr;
+  MainGift_c* mainGift = nullptr;
+  SelectRole_c* selectRole = nullptr;
   MainEnter_c* mainEnter = nullptr;
   std::vector<P032Interface*> interfaceList;
   std::vector<std::string> tutorialVoiceKeys;

@@ -44,6 +44,14 @@ TEST_F(GameUtilFixture, TheChosenDogIsClampedSavedAndSixWhenNoneIsSaved) {
   EXPECT_EQ(util->getGameRoleTag(), 1);
 }
 
+TEST_F(GameUtilFixture, ADamagedSavedDogReadsAsTheDefaultDog) {
+  for (int saved : {0, 7, -2, 1000}) {
+    save.settings().setInt("GameUitl:role_tag", saved);
+    util->readRoleTag();
+    EXPECT_EQ(util->getGameRoleTag(), 6) << saved;
+  }
+}
+
 TEST_F(GameUtilFixture, ReadsTellAMissingKeyFromAStoredSentinel) {
   int i = 5;
   EXPECT_FALSE(util->getXmlInt("nothing", i));

@@ -6,6 +6,8 @@
 
 #include "engine/Stage.h"
 #include "engine/actions/Actions.h"
+#include "engine/nodes/ProgressTimer.h"
+#include "engine/sprite/Sprite.h"
 
 namespace fe {
 namespace {
@@ -266,6 +268,13 @@ TEST_F(Actions, ProgressActionsDriveAProgressNodeAndIgnoreOthers) {
   Node* plain = addNode();
   plain->runAction(ProgressTo::create(0.1f, 50));
   EXPECT_EQ(ticksUntilIdle(plain), 7);
+  // The engine's own progress node is one.
+  ProgressTimer* bar = ProgressTimer::create(Sprite::create());
+  ASSERT_NE(bar, nullptr);
+  scene->addChild(bar);
+  bar->runAction(ProgressTo::create(0.5f, 75));
+  ticksUntilIdle(bar);
+  EXPECT_EQ(bar->getPercentage(), 75);
 }
 
 }  // namespace

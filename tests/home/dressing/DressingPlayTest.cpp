@@ -29,6 +29,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/scroll/QMScrollLayer.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -82,6 +83,7 @@ class Dressing : public ::testing::Test {
     P031* title = shown<P031>();
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
+    signedInToday();
     game.tap(centre(title->getStartButton()));
     if (!waitShown(
             game, [] { return shown<P032>() != nullptr; }, 30, "the map"))

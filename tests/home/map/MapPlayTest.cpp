@@ -10,10 +10,13 @@
 #include "app/title/P031.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "home/map/MainSignIn.h"
+#include "home/map/MainUI.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
@@ -100,7 +103,8 @@ TEST_F(Map, FromTheTitleByTouches) {
   const float midGlide = scroll->getRealPosX();
   EXPECT_GT(midGlide, scroll->getScrollMinPosX());
   EXPECT_LT(midGlide, scroll->getScrollMaxPosX());
-  ASSERT_TRUE(game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 6, "the map ready"));
+  // A fresh install signs in first: the board comes and goes before the map takes touches.
+  ASSERT_TRUE(game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 20, "the map ready"));
   EXPECT_FLOAT_EQ(scroll->getRealPosX(), scroll->getScrollMaxPosX())
       << "the glide ends at the left end";
   for (P032Enter* e : map->getEnterList()) {
@@ -174,9 +178,26 @@ TEST_F(Map, Screenshots) {
     ASSERT_TRUE(waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map"));
     P032* map = shown<P032>();
-    ASSERT_TRUE(game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 8, "the map ready"));
+    QMLayer* board = map->getMainSignIn()->getRewardLayer();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(game.waitUntil([&] { return board->getScaleX() >= board->getSavedScaleX(); }, 10,
+                               "the sign-in board"));
+    game.stepSeconds(2.2);
+    EXPECT_NE(game.screenshot(std::string("map/") + shape.name + "_signin"), "");
+    ASSERT_TRUE(game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 20, "the map ready"));
     game.stepSeconds(0.5);
     EXPECT_NE(game.screenshot(std::string("map/") + shape.name), "");
+    // The controls stand inside the visible scene at every shape.
+    const Rect scene = map->getSceneRect();
+    for (Node* control : {static_cast<Node*>(map->getMainUI()->getGoldLayer()),
+                          static_cast<Node*>(map->getMainUI()->getSelectRoleBtm())}) {
+      const Rect box = control->getBoundingBox();
+      const Vec2 lo = control->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+      const Vec2 hi = control->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+      EXPECT_GE(lo.x, scene.getMinX()) << control->getName();
+      EXPECT_LE(hi.x, scene.getMaxX()) << control->getName();
+      EXPECT_LE(hi.y, scene.getMaxY()) << control->getName();
+    }
   }
 }
 

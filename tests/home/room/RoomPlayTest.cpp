@@ -31,6 +31,7 @@
 #include "home/room/P009Prop.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -89,6 +90,7 @@ class Room : public ::testing::Test {
     P031* title = shown<P031>();
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
+    signedInToday();
     game.tap(centre(title->getStartButton()));
     waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map");

@@ -19,6 +19,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -69,6 +70,7 @@ class Jumping : public ::testing::Test {
     P031* title = shown<P031>();
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
+    signedInToday();
     game.tap(centre(title->getStartButton()));
     if (!waitShown(
             game, [] { return shown<P032>() != nullptr; }, 30, "the map"))

@@ -27,6 +27,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
 
@@ -65,6 +66,7 @@ class Race : public ::testing::Test {
   // The map, once its opening chain has ended.
   P032* toMap(GameDriver& game) {
     game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    signedInToday();
     Loading::gotoScene(kGameHomeMap, nullptr);
     waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map");

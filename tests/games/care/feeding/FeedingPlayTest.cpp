@@ -31,6 +31,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollItem.h"
@@ -93,6 +94,7 @@ class Feeding : public ::testing::Test {
     P031* title = shown<P031>();
     if (!title || !title->getStartButton()) return nullptr;
     game->waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
+    signedInToday();
     game->tap(centre(title->getStartButton()));
     if (!waitShown([] { return shown<P032>() != nullptr; }, 30, "the map")) return nullptr;
     P032* map = shown<P032>();

@@ -26,6 +26,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollItem.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -77,6 +78,7 @@ class Grooming : public ::testing::Test {
     P031* title = shown<P031>();
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
+    signedInToday();
     game.tap(centre(title->getStartButton()));
     waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map");

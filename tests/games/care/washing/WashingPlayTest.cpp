@@ -21,6 +21,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
+#include "support/SignedIn.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollItem.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -61,6 +62,7 @@ class Washing : public ::testing::Test {
   // From the title to the map, and a tap on the bathroom's building.
   P002* enterFromMap(GameDriver& game) {
     game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    signedInToday();
     Loading::gotoScene(kGameHomeMap, nullptr);
     if (!waitShown(
             game, [] { return shown<P032>() != nullptr; }, 30, "the map"))

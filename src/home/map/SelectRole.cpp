@@ -1,0 +1,257 @@
+#include "home/map/SelectRole.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/core/GameUtil.h"
+#include "app/sound/UtilSound.h"
+#include "bridge/toolbox/VHAction.h"
+#include "engine/files/FileUtils.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "home/map/P032.h"
+#include "widgets/base/QMTouchEvent.h"
+#include "widgets/json/QMLayerJson.h"
+#include "widgets/layer/QMLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/sprite/QMSprite.h"
+#include "widgets/utils/QMUtilsRandom.h"
+
+namespace {
+constexpr const char* kSelect = "game/P032_main/select/";
+constexpr const char* kCheers[] = {"aniHappy", "aniPose01", "aniPose02", "aniPose03",
+                                   "aniShout", "aniShow01", "aniShow02", "aniShow03"};
+}  // namespace
+
+// --- A slot ---
+
+void SelectRole_t::doInit(QMLayer* slot) {
+  layer = slot;
+  const std::string& name = slot->getName();
+  const size_t under = name.find('_');
+  index = under == std::string::npos ? 0 : std::atoi(name.c_str() + under + 1);
+  role = slot->getChildByName<QMSkeletonAnimation>("dog");
+  if (role) {
+    role->setUserTag(static_cast<float>(index));
+    char skin[16];
+    std::snprintf(skin, sizeof skin, "dog%02d", index);
+    role->setSkin(skin);
+    for (const char* hidden : {"cover", "cover2", "tishi01", "tishi02"}) {
+      role->setSlotOpacity(hidden, 0);
+    }
+  }
+  button = slot->getChildByName<QMSprite>("button");
+  spRoom = slot->getChildByName<QMSprite>("room");
+  loadButtonTexture();
+}
+
+void SelectRole_t::loadButtonTexture() {
+  const bool chosen = GameUtil::getInstance()->getGameRoleTag() == index;
+  const std::string folder = kSelect;
+  if (button) {
+    button->loadSpriteTexture(folder + (chosen ? "button.png" : "button_off.png"), false, true);
+  }
+  if (spRoom) {
+    spRoom->loadSpriteTexture(folder + (chosen ? "small_room_1.png" : "small_room_0.png"), false,
+                              true);
+  }
+}
+
+void SelectRole_t::enableButton(bool on) {
+  if (button) button->setEnabled(on, true);
+  if (role) role->setEnabled(on, true);
+}
+
+// --- The panel ---
+
+SelectRole_c* SelectRole_c::create(P032* owner) {
+  auto* c = new SelectRole_c();
+  c->autorelease();
+  c->init(owner);
+  return c;
+}
+
+void SelectRole_c::init(P032* o) {
+  fe::Node::init();
+  P032Interface::init(o);
+  layer = json ? json->getSubLayer("dog_select") : nullptr;
+  if (layer) {
+    layer->setVisible(false);
+    for (fe::Node* child : layer->getChildren()) {
+      auto* slotLayer = dynamic_cast<QMLayer*>(child);
+      if (!slotLayer || child->getName().find("dog") == std::string::npos) continue;
+      SelectRole_t slot;
+      slot.doInit(slotLayer);
+      if (QMSprite* b = slot.getButton()) {
+        b->noClickMoveEffect();
+        b->setTouchSwallowsTouches(true);
+        b->saveCurrentProperties();
+        b->setOnTouchAble(
+            [this](fe::Node* n, QMTouchEvent* e) { return onSelectBtnTouchAble(n, e); });
+        b->setOnWillMoveTo(
+            [this](fe::Node* n, QMTouchEvent* e) { return onSelectBtnWillMoveTo(n, e); });
+        b->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onSelectBtnTouchEnd(n, e); });
+      }
+      if (QMSkeletonAnimation* r = slot.getRole()) {
+        r->setEventListener(
+            [this, r](int track, const fe::SkeletonEvent* e) { roleEventListener(track, e, r); });
+        setNormalHandler(r);
+        r->setOnTouchAble(
+            [this](fe::Node* n, QMTouchEvent* e) { return onSkeletonTouchAble(n, e); });
+        r->setOnWillMoveTo(
+            [this](fe::Node* n, QMTouchEvent* e) { return onSkeletonWillMove(n, e); });
+        r->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onSkeletonTouchEnd(n, e); });
+        r->noClickMoveEffect();
+        r->setTouchSwallowsTouches(true);
+      }
+      slots.push_back(slot);
+    }
+  }
+  scheduleUpdate();
+}
+
+void SelectRole_c::update(float dt) {
+  idleTime += dt;
+}
+
+bool SelectRole_c::isPanelVisible() const {
+  return layer && layer->isVisible();
+}
+
+void SelectRole_c::setNormalHandler(QMSkeletonAnimation* r) {
+  r->setCompleteListener(
+      [this, r](int track, int loops) { onRoleNormalComplete(track, loops, r); });
+}
+
+int SelectRole_c::reciveMessage(P032Interface*, P032Message message) {
+  switch (message) {
+    case kMsgOpenSelectRole:
+      if (!isPanelVisible()) setLayerVisible(true, true);
+      break;
+    case kMsgBack:
+      if (isPanelVisible()) {
+        setLayerVisible(false, true);
+        return kBackPanelClosed;
+      }
+      break;
+    case kMsgBackKey:
+      if (isPanelVisible()) setLayerVisible(false, true);
+      break;
+    default:
+      break;
+  }
+  return kBackNone;
+}
+
+void SelectRole_c::setLayerVisible(bool show, bool withSound) {
+  if (withSound) UtilSound::play(show ? "Common:popup" : "Common:close", false);
+  if (layer) layer->setVisible(show);
+  for (SelectRole_t& slot : slots) {
+    slot.enableButton(true);
+    if (QMSkeletonAnimation* r = slot.getRole()) {
+      r->stopAllAnimation();
+      setNormalHandler(r);
+      r->playAnimation("aniIdle", false, 0);
+    }
+  }
+  cheerReported = false;
+}
+
+SelectRole_t* SelectRole_c::getSelectRoleStruct(fe::Node* node) {
+  if (!node) return nullptr;
+  for (SelectRole_t& slot : slots) {
+    if (node == slot.getLayer() || node == static_cast<fe::Node*>(slot.getRole()) ||
+        node == static_cast<fe::Node*>(slot.getButton())) {
+      return &slot;
+    }
+  }
+  return nullptr;
+}
+
+void SelectRole_c::onRoleNormalComplete(int, int, QMSkeletonAnimation* skeleton) {
+  const bool chosen =
+      static_cast<int>(skeleton->getUserTag()) == GameUtil::getInstance()->getGameRoleTag();
+  if (chosen && idleTime >= kHappyEvery) {
+    skeleton->playAnimation("aniHappy", false, 0);
+    idleTime = 0;
+  } else {
+    skeleton->playAnimation("aniIdle", false, 0);
+  }
+}
+
+void SelectRole_c::callSelectAndClosed(int dog) {
+  GameUtil::getInstance()->setGameRoleTag(dog);
+  SelectRole_t* chosen = nullptr;
+  for (SelectRole_t& slot : slots) {
+    slot.loadButtonTexture();
+    slot.enableButton(false);
+    if (slot.getIndex() == dog) chosen = &slot;
+  }
+  if (chosen && chosen->getRole()) {
+    QMSkeletonAnimation* r = chosen->getRole();
+    r->stopAllAnimation();
+    r->setCompleteListener([this, r](int track, int loops) { onRoleComplete(track, loops, r); });
+    r->playAnimation("aniHappy", false, 0);
+    UtilSound::play("common:pet01_happy", true);
+  }
+  sendMessage(this, kMsgRoleSelected);
+}
+
+void SelectRole_c::onRoleComplete(int, int, QMSkeletonAnimation* skeleton) {
+  if (!cheerReported) {
+    cheerReported = true;
+    sendMessage(this, kMsgRoleCheerFinish);
+  }
+  const int pick = QMUtils::randomInt(static_cast<int>(std::size(kCheers)));
+  skeleton->playAnimation(kCheers[pick], false, 0);
+}
+
+void SelectRole_c::roleEventListener(int, const fe::SkeletonEvent* event,
+                                     QMSkeletonAnimation* skeleton) {
+  if (!event || !event->data || !skeleton) return;
+  const std::string& name = event->data->name;
+  const bool first = name.rfind("eye01", 0) == 0;
+  if (!first && name.rfind("eye02", 0) != 0) return;
+  setEyeLash(std::atoi(event->stringValue.c_str()), first, skeleton);
+}
+
+void SelectRole_c::setEyeLash(int value, bool first, QMSkeletonAnimation* skeleton) {
+  const char* slot = first ? "eye01" : "eye02";
+  const int dog = static_cast<int>(skeleton->getUserTag());
+  char file[128];
+  std::snprintf(file, sizeof file, "game/skeleton/dog/colthes/%s/clothes%02d_%d_%s.png", slot,
+                2 * dog - 1, value, slot);
+  if (fe::FileUtils::instance().isFileExist(file)) {
+    skeleton->setSlotTexture(slot, file, "RGBA8888", false);
+  }
+}
+
+bool SelectRole_c::onSelectBtnTouchAble(fe::Node* node, QMTouchEvent*) {
+  auto* b = dynamic_cast<QMSprite*>(node);
+  if (!b || !isPanelVisible()) return false;
+  b->stopAllActions();
+  VHAction::touchAble_scale(b, VHAction::m_touchAbleScale, VHAction::m_touchAbleActionTime);
+  return true;
+}
+
+void SelectRole_c::onSelectBtnTouchEnd(fe::Node* node, QMTouchEvent*) {
+  auto* b = dynamic_cast<QMSprite*>(node);
+  if (!b) return;
+  VHAction::touchEnd_scale(b, 1, VHAction::m_touchEndActionTime);
+  SelectRole_t* slot = getSelectRoleStruct(node);
+  if (!b->isClick() || !slot) return;
+  UtilSound::play("Common:button02", false);
+  callSelectAndClosed(slot->getIndex());
+}
+
+bool SelectRole_c::onSkeletonTouchAble(fe::Node*, QMTouchEvent*) {
+  return isPanelVisible();
+}
+
+void SelectRole_c::onSkeletonTouchEnd(fe::Node* node, QMTouchEvent*) {
+  auto* r = dynamic_cast<QMSkeletonAnimation*>(node);
+  SelectRole_t* slot = getSelectRoleStruct(node);
+  if (!r || !r->isClick() || !slot) return;
+  UtilSound::play("common:pet01_happy", true);
+  callSelectAndClosed(slot->getIndex());
+}

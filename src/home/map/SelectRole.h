@@ -1,0 +1,89 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "home/map/P032Interface.h"
+
+class QMLayer;
+class QMSkeletonAnimation;
+class QMSprite;
+namespace fe {
+struct SkeletonEvent;
+}
+
+// One dog of the selection panel: its slot layer, the idling dog, its button and its small room.
+class SelectRole_t {
+ public:
+  virtual ~SelectRole_t() = default;
+
+  virtual int getIndex() const { return index; }
+  virtual void setIndex(int i) { index = i; }
+  virtual QMLayer* getLayer() const { return layer; }
+  virtual void setLayer(QMLayer* l) { layer = l; }
+  virtual QMSkeletonAnimation* getRole() const { return role; }
+  virtual void setRole(QMSkeletonAnimation* r) { role = r; }
+  virtual QMSprite* getButton() const { return button; }
+  virtual void setButton(QMSprite* b) { button = b; }
+  virtual QMSprite* getSpRoom() const { return spRoom; }
+  virtual void setSpRoom(QMSprite* s) { spRoom = s; }
+
+  void doInit(QMLayer* slot);
+  // The chosen dog's slot shows the lit button and room, the others the dim ones.
+  void loadButtonTexture();
+  void enableButton(bool on);
+
+ private:
+  int index = 0;
+  QMLayer* layer = nullptr;
+  QMSkeletonAnimation* role = nullptr;
+  QMSprite* button = nullptr;
+  QMSprite* spRoom = nullptr;
+};
+
+// The dog selection panel: six dogs side by side; tapping one makes it the player's dog, which
+// cheers, and the panel closes after its first cheer.
+class SelectRole_c : public P032Interface, public fe::Node {
+ public:
+  // The chosen dog plays its happy animation at the end of an idle once this long has passed.
+  static constexpr float kHappyEvery = 10;
+
+  static SelectRole_c* create(P032* owner);
+
+  virtual QMLayer* getLayer() { return layer; }
+  virtual void setLayer(QMLayer* l) { layer = l; }
+  virtual QMSprite* getButton() { return button; }
+  virtual void setButton(QMSprite* b) { button = b; }
+  void update(float dt) override;
+
+  void init(P032* owner) override;
+  int reciveMessage(P032Interface* sender, P032Message message) override;
+
+  void setLayerVisible(bool show, bool withSound);
+  void callSelectAndClosed(int dog);
+  SelectRole_t* getSelectRoleStruct(fe::Node* node);
+  void onRoleNormalComplete(int track, int loopCount, QMSkeletonAnimation* skeleton);
+  void onRoleComplete(int track, int loopCount, QMSkeletonAnimation* skeleton);
+  void roleEventListener(int track, const fe::SkeletonEvent* event, QMSkeletonAnimation* skeleton);
+  void setEyeLash(int value, bool first, QMSkeletonAnimation* skeleton);
+
+  bool onSelectBtnTouchAble(fe::Node* node, QMTouchEvent* event);
+  bool onSelectBtnWillMoveTo(fe::Node*, QMTouchEvent*) { return false; }
+  void onSelectBtnTouchEnd(fe::Node* node, QMTouchEvent* event);
+  bool onSkeletonTouchAble(fe::Node* node, QMTouchEvent* event);
+  bool onSkeletonWillMove(fe::Node*, QMTouchEvent*) { return false; }
+  void onSkeletonTouchEnd(fe::Node* node, QMTouchEvent* event);
+
+  // --- For tests ---
+  const std::vector<SelectRole_t>& getSlots() const { return slots; }
+  bool isPanelVisible() const;
+
+ private:
+  void setNormalHandler(QMSkeletonAnimation* skeleton);
+
+  QMLayer* layer = nullptr;
+  QMSprite* button = nullptr;
+  std::vector<SelectRole_t> slots;
+  float idleTime = 0;
+  bool cheerReported = false;
+};

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "MapPlay.h"
+#include "app/start/Common.h"
+#include "bridge/data/DataTool.h"
+#include "bridge/host/ActionIds.h"
+#include "bridge/host/ScriptedHost.h"
+#include "bridge/screens/ZQSnapshotLayerJson.h"
+#include "bridge/utils/QMUtilsBridge.h"
+#include "home/map/MainUI.h"
+#include "home/map/SelectRole.h"
+#include "widgets/json/QMLayerJson.h"
+#include "widgets/layer/QMLayer.h"
+#include "widgets/skeleton/QMSkeletonAnimation.h"
+
+namespace fe::test {
+namespace {
+
+using namespace map;
+namespace action = fe::bridge::action;
+
+template <class T>
+T* findIn(Node* root) {
+  if (auto* t = dynamic_cast<T*>(root)) return t;
+  for (Node* child : root->getChildren())
+    if (T* t = findIn<T>(child)) return t;
+  return nullptr;
+}
+
+int savedDog() {
+  int n = -1;
+  DataTool::r_int("GameUitl:role_tag", n);
+  return n;
+}
+
+// The file of the picture a sprite shows.
+std::string pictureOf(QMSprite* sprite) {
+  return sprite ? sprite->getSpriteFileName() : "";
+}
+
+const SelectRole_t* slotOf(P032* map, int dog) {
+  for (const SelectRole_t& s : map->getSelectRole()->getSlots())
+    if (s.getIndex() == dog) return &s;
+  return nullptr;
+}
+
+class DogChoice : public ::testing::Test {
+ protected:
+  void SetUp() override { freshRun(); }
+};
+
+// The dog button opens the six dogs; a tap on one saves it at once, changes the head, and the
+// panel closes when the dog's cheer ends; the back button and the back key close it without a
+// change; the map is never reloaded. The choice survives a restart. The popup menu's camera
+// saves a snapshot to the album.
+TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  fe::bridge::ScriptedHost host;
+  if (game.life() == 0) {
+    P032* map = startFromTitle(game);
+    ASSERT_TRUE(waitReady(game, map));
+    MainUI_c* ui = map->getMainUI();
+    SelectRole_c* panel = map->getSelectRole();
+    ASSERT_EQ(panel->getSlots().size(), 6u);
+    QMSprite* dogButton = ui->getSelectRoleBtm();
+    ASSERT_TRUE(dogButton->isVisible());
+    EXPECT_EQ(savedDog(), -1) << "nothing chosen yet";
+
+    game.tap(middleOf(dogButton));
+    ASSERT_TRUE(panel->isPanelVisible());
+    EXPECT_FALSE(dogButton->isVisible());
+    EXPECT_TRUE(ui->getBack()->isVisible());
+    const auto events = host.textsOf(action::kAnalytics);
+    EXPECT_NE(std::find(events.begin(), events.end(), "changedogs"), events.end());
+    EXPECT_FALSE(map->isMainTouchEnable()) << "the map waits while the panel is open";
+    game.stepSeconds(0.8);
+    game.screenshot("map/dogs");
+    for (const SelectRole_t& s : panel->getSlots()) {
+      EXPECT_EQ(s.getRole()->getAnimationName(), "aniIdle") << s.getIndex();
+    }
+
+    // A tap on the third dog's button.
+    const SelectRole_t* third = slotOf(map, 3);
+    ASSERT_NE(third, nullptr);
+    game.tap(middleOf(third->getButton()));
+    EXPECT_EQ(savedDog(), 3) << "saved at once";
+    EXPECT_EQ(third->getRole()->getAnimationName(), "aniHappy");
+    EXPECT_NE(pictureOf(ui->getRoleHead()).find("head_icon/03.png"), std::string::npos);
+    EXPECT_NE(pictureOf(third->getButton()).find("select/button.png"), std::string::npos);
+    EXPECT_FALSE(ui->getBack()->isVisible());
+    ASSERT_TRUE(game.waitUntil([&] { return !panel->isPanelVisible(); }, 8, "the cheer's end"));
+    EXPECT_EQ(shown<P032>(), map) << "the map is not reloaded";
+    EXPECT_TRUE(dogButton->isVisible());
+    EXPECT_TRUE(map->isMainTouchEnable());
+
+    // The back button, then the back key, close the panel and change nothing.
+    game.tap(middleOf(dogButton));
+    ASSERT_TRUE(panel->isPanelVisible());
+    game.tap(middleOf(ui->getBack()));
+    EXPECT_FALSE(panel->isPanelVisible());
+    game.tap(middleOf(dogButton));
+    ASSERT_TRUE(panel->isPanelVisible());
+    game.key(KeyCode::Back);
+    EXPECT_FALSE(panel->isPanelVisible());
+    EXPECT_TRUE(dogButton->isVisible());
+    EXPECT_EQ(savedDog(), 3);
+    EXPECT_EQ(shown<P032>(), map);
+
+    // The popup menu's camera, then the photos button: the snapshot lands in the album.
+    const std::filesystem::path album = std::filesystem::path(game.saveFolder()) / "album";
+    std::filesystem::create_directories(album);
+    host.setAnswer(action::kAlbumFolder, album.string() + "/");
+    ZQPopupMenu* menu = map->getPopupMenu();
+    ASSERT_TRUE(menu && menu->isVisible());
+    game.tap(middleOf(QMUtils::findChildByTag(menu, kZQTagMenuMain)));
+    game.stepSeconds(0.6);
+    Node* camera = QMUtils::findChildByTag(menu, 109);
+    ASSERT_NE(camera, nullptr);
+    game.tap(middleOf(camera));
+    ZQSnapshotLayerJson* dialog = nullptr;
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+          dialog = findIn<ZQSnapshotLayerJson>(game.scene());
+          return dialog && dialog->isShown();
+        },
+        4, "the snapshot"));
+    game.screenshot("map/snapshot");
+    Node* photos = dialog->getLayerJson()->getSubNode("button3");
+    ASSERT_NE(photos, nullptr);
+    game.tap(middleOf(photos));
+    ASSERT_EQ(host.count(action::kPhotoSaved), 1u);
+    EXPECT_TRUE(std::filesystem::exists(host.textsOf(action::kPhotoSaved).front()));
+    game.restart();
+  }
+  if (game.life() == 1) {
+    EXPECT_EQ(GameUtil::getInstance()->getGameRoleTag(), 3);
+    P032* map = startFromTitle(game);
+    ASSERT_TRUE(waitReady(game, map));
+    EXPECT_NE(pictureOf(map->getMainUI()->getRoleHead()).find("head_icon/03.png"),
+              std::string::npos);
+    EXPECT_NE(pictureOf(slotOf(map, 3)->getButton()).find("select/button.png"), std::string::npos);
+    EXPECT_NE(pictureOf(slotOf(map, 1)->getButton()).find("select/button_off.png"),
+              std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace fe::test
