@@ -1,19 +1,24 @@
 #include "desktop/Host.h"
 
 #include <SDL.h>
+#include <cxxabi.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "desktop/DesktopView.h"
 #include "desktop/InputTranslator.h"
 #include "desktop/Paths.h"
+#include "desktop/SaveStorm.h"
 #include "desktop/host/DesktopHost.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/settings/SaveFolderLock.h"
 #include "engine/settings/Settings.h"
 
@@ -56,7 +61,8 @@ void startFileServices(const std::string& assets, const std::string& saves) {
 // The window and its input, and the game's passage between background and foreground.
 class Session {
  public:
-  Session(Application& app, DesktopView* view) : app_(app), view_(view), input_(view) {
+  Session(Application& app, DesktopView* view, SaveStorm* storm)
+      : app_(app), view_(view), input_(view), storm_(storm) {
     input_.setPixelsPerPoint(view->pixelsPerPointX(), view->pixelsPerPointY());
   }
 
@@ -78,6 +84,8 @@ class Session {
       last = now;
       uint64_t before = director->getTotalFrames();
       director->advance(elapsed);
+      if (storm_) storm_->turn();
+      noteShownScene(director);
       bool drew = director->getTotalFrames() != before && director->isAnimating() && !background_;
       // Without a swap to wait on (no update due, drawing stopped, no vsync) sleep a little
       // instead of spinning.
@@ -87,6 +95,21 @@ class Session {
   }
 
  private:
+  // Says which scene is on stage whenever it changes: the class of the shown scene's first
+  // child, the game's own name for it.
+  void noteShownScene(Director* director) {
+    Scene* scene = director->getCurrentGameScene();
+    Node* first = scene && !scene->getChildren().empty() ? scene->getChildren().front() : nullptr;
+    if (scene == shownScene_ && first == shown_) return;
+    shownScene_ = scene;
+    shown_ = first;
+    if (!first) return;
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*first).name(), nullptr, nullptr, &status);
+    FE_LOGI(kTag, "showing %s", status == 0 && name ? name : typeid(*first).name());
+    std::free(name);
+  }
+
   void handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
       quit_ = true;
@@ -147,6 +170,10 @@ class Session {
   Application& app_;
   DesktopView* view_;
   InputTranslator input_;
+  SaveStorm* storm_;
+  // Only compared, never used.
+  Scene* shownScene_ = nullptr;
+  Node* shown_ = nullptr;
   bool background_ = false;
   bool quit_ = false;
 };
@@ -167,6 +194,9 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
             saves.c_str());
   } else if (acquireSaveFolderLock(saves) == SaveFolderLock::HeldByAnother) {
     return fail("another copy of the game is already playing on the save folder " + saves);
+  } else {
+    // Saves that a crash or a kill cut short left their temporary files behind.
+    FileUtils::instance().removeUnfinishedWrites(saves);
   }
 
   // Our own handlers turn SIGINT and SIGTERM into a saved, orderly end.
@@ -210,7 +240,9 @@ int runHost(const HostOptions& options, const ApplicationFactory& makeApplicatio
   }
   FE_LOGI(kTag, "running");
 
-  Session session(*app, view.get());
+  std::unique_ptr<SaveStorm> storm;
+  if (options.saveStorm) storm = std::make_unique<SaveStorm>();
+  Session session(*app, view.get(), storm.get());
   view = nullptr;  // the director holds it from here on
   session.run();
 

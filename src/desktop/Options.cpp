@@ -44,6 +44,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       ->type_name("DIR");
   app.add_option("--assets", o.assetsDir, "Folder of the game's built assets")->type_name("DIR");
   app.add_flag("--verbose", o.verbose, "Log what the game does on the terminal");
+  // Not in the help: the save tests' storm of saves (see SaveStorm.h).
+  app.add_flag("--save-storm", o.saveStorm)->group("");
 
   // CLI11 reports through exceptions; they stop here.
   try {

@@ -17,6 +17,8 @@ struct HostOptions {
   std::string saveDir;    // "" for the default save folder
   std::string assetsDir;  // "" to look next to the binary and in the install prefix
   bool verbose = false;
+  // Hidden, for the save tests: saves settings and a picture on every turn of the loop.
+  bool saveStorm = false;
 };
 
 struct CommandLine {

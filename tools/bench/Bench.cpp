@@ -4,8 +4,13 @@
 // the figures of one machine comparable with another's. Then it goes to each scene of the
 // registry through the loading screen and plays it with every frame drawn and finished, and
 // prints one row a scene (the loading screen's frames make a row of their own).
+//
+// It also times the first frame after launch, and with --changes N goes on through N more scene
+// changes and tells how heap in use, live nodes and textures grew over them, measured each time
+// on the map once caches are purged.
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/view/GLView.h"
@@ -99,6 +105,24 @@ double timeOneLayer() {
   return (percentile(full, 0.5) - percentile(empty, 0.5)) / kQuads;
 }
 
+// What the game holds at one moment, for --changes.
+struct Holding {
+  double heapMb = 0, textureMb = 0;
+  int64_t nodes = 0, refs = 0;
+  size_t textures = 0;
+};
+
+Holding holdingNow() {
+  Holding h;
+  struct mallinfo2 info = mallinfo2();
+  h.heapMb = static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+  h.nodes = fe::Node::liveCount();
+  h.refs = fe::Ref::liveCount();
+  h.textures = fe::TextureCache::instance().getTextureCount();
+  h.textureMb = static_cast<double>(fe::Texture2D::liveBytes()) / (1024.0 * 1024.0);
+  return h;
+}
+
 struct Row {
   std::string name;
   std::vector<double> whole, own;
@@ -136,6 +160,56 @@ class Bench {
     if (queued < start || queued > end) queued = end;
     row.whole.push_back(millisecondsBetween(start, end));
     row.own.push_back(millisecondsBetween(start, queued));
+  }
+
+  // Goes to `number` through the loading screen, untimed, and plays `seconds` there; false when
+  // it never shows.
+  bool visit(GameNumber number, double seconds) {
+    Loading::gotoScene(number, nullptr);
+    bool shown = false;
+    for (int i = 0; i < kMaxLoadingFrames && game_.isRunning() && !shown; ++i) {
+      game_.step(1, true);
+      Loading* loading = Loading::current();
+      shown = !Loading::s_isLoading && !fe::play::inTransition() &&
+              (!loading || loading->isNextSceneShown());
+    }
+    if (!shown) {
+      std::fprintf(stderr, "fennory-bench: %s never showed\n", fe::play::sceneName(number).c_str());
+      return false;
+    }
+    game_.stepSeconds(seconds, true);
+    return true;
+  }
+
+  // What the game holds on the map, its caches purged.
+  Holding settleOnMap() {
+    if (!visit(kGameHomeMap, 2)) return {};
+    fe::Director::instance()->purgeCachedData();
+    game_.step(2, true);
+    malloc_trim(0);
+    return holdingNow();
+  }
+
+  // `changes` scene changes over the registered scenes in turn, after the first round; prints
+  // the growth. False when a scene did not show.
+  bool changeScenes(int changes, const std::vector<GameNumber>& scenes) {
+    const Holding before = settleOnMap();
+    bool ok = true;
+    for (int i = 0; i < changes && ok; ++i) {
+      ok = visit(scenes[static_cast<size_t>(i) % scenes.size()], 0.5);
+    }
+    const Holding after = settleOnMap();
+    std::printf("on the map, caches purged: heap in use %.1f MB, of it %.1f MB of textures\n",
+                after.heapMb, after.textureMb);
+    std::printf(
+        "after %d scene changes: heap in use %+.2f MB (%.1f to %.1f), live nodes %+lld "
+        "(%lld), live objects %+lld, textures %+lld (%zu)\n",
+        changes, after.heapMb - before.heapMb, before.heapMb, after.heapMb,
+        static_cast<long long>(after.nodes - before.nodes), static_cast<long long>(after.nodes),
+        static_cast<long long>(after.refs - before.refs),
+        static_cast<long long>(after.textures) - static_cast<long long>(before.textures),
+        after.textures);
+    return ok;
   }
 
   // Goes to `number` through the loading screen and plays it; false when it never shows.
@@ -212,20 +286,22 @@ class Bench {
 };
 
 int usage() {
-  std::fprintf(stderr, "usage: fennory-bench [--seconds S] [--size WxH]\n");
+  std::fprintf(stderr, "usage: fennory-bench [--seconds S] [--changes N] [--size WxH]\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 10;
+  double seconds = 10, changes = 0;
   fe::play::GameOptions options;
   options.finishEachFrame = true;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--seconds" && i + 1 < argc) {
       if (!fe::play::parseNumber(argv[++i], seconds) || seconds <= 0) return usage();
+    } else if (arg == "--changes" && i + 1 < argc) {
+      if (!fe::play::parseNumber(argv[++i], changes) || changes < 0) return usage();
     } else if (arg == "--size" && i + 1 < argc) {
       if (!fe::play::parseSize(argv[++i], options.frame)) return usage();
     } else {
@@ -237,8 +313,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fennory-bench: %s\n", why.c_str());
     failed = true;
   };
+  // From launch to the first frame drawn and finished.
+  const Clock::time_point launch = Clock::now();
   GamePlayer game(options);
   if (!game.isRunning()) return 1;
+  game.step(1, true);
+  const double firstFrameMs = millisecondsBetween(launch, Clock::now());
 
   const double layerMs = timeOneLayer();
   // The splash hands over to the title by itself.
@@ -251,5 +331,14 @@ int main(int argc, char** argv) {
     if (!bench.play(number, loader)) failed = true;
   }
   bench.print(layerMs);
+  std::printf("first frame after launch: %.0f ms\n", firstFrameMs);
+  if (changes > 0) {
+    std::vector<GameNumber> numbers;
+    for (const auto& [number, loader] : scenes) {
+      if (number != kGameHomeMap) numbers.push_back(number);
+    }
+    if (numbers.empty()) numbers.push_back(kGameHomeMap);
+    if (!bench.changeScenes(static_cast<int>(changes), numbers)) failed = true;
+  }
   return failed ? 1 : 0;
 }

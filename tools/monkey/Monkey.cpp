@@ -4,6 +4,7 @@
 // the background and back. It fails (a non-zero exit and one line why) on a crash, a missing
 // asset, or a scene that can no longer be left: no scene change and no widget to reach for a
 // long time. At the end it prints the scenes it visited. The same seed plays the same game.
+// With --scene it starts in that scene and goes back to it after a while away.
 
 #include <csignal>
 #include <cstdio>
@@ -84,12 +85,16 @@ class Monkey {
  public:
   Monkey(GamePlayer& game, unsigned seed) : game_(game), random_(seed) {}
 
+  // The scene to come back to after kAwaySeconds elsewhere, with its class as shown.
+  void keepTo(GameNumber number) { home_ = number; }
+
   // Plays for `seconds` of game time; an empty string when all went well, else why not.
   std::string play(double seconds) {
     const double end = game_.gameSeconds() + seconds;
     lastProgress_ = game_.gameSeconds();
     note();
     while (game_.isRunning() && game_.gameSeconds() < end) {
+      comeBack();
       act();
       // Drawing runs too, once an action.
       step(1, true);
@@ -115,6 +120,31 @@ class Monkey {
 
  private:
   static constexpr double kStuckSeconds = 60;
+  static constexpr double kAwaySeconds = 20;
+
+  // Back to the kept scene once it has been away long enough and nothing is loading.
+  void comeBack() {
+    if (home_ < 0) return;
+    // The kept scene is the first shown once the loading screen has been.
+    if (homeClass_.empty()) {
+      if (scene_ == "Loading") {
+        sawLoading_ = true;
+      } else if (sawLoading_ && !scene_.empty()) {
+        homeClass_ = scene_;
+      }
+    }
+    if (scene_ == homeClass_ || homeClass_.empty()) {
+      awaySince_ = game_.gameSeconds();
+      return;
+    }
+    if (game_.gameSeconds() - awaySince_ < kAwaySeconds || Loading::s_isLoading ||
+        fe::play::inTransition()) {
+      return;
+    }
+    mix(0xbacc);
+    Loading::gotoScene(static_cast<GameNumber>(home_), nullptr);
+    awaySince_ = game_.gameSeconds();
+  }
 
   double uniform(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(random_);
@@ -243,6 +273,10 @@ class Monkey {
   }
 
   GamePlayer& game_;
+  int home_ = -1;
+  std::string homeClass_;
+  bool sawLoading_ = false;
+  double awaySince_ = 0;
   std::mt19937 random_;
   std::string scene_;
   std::string failure_;
@@ -251,6 +285,9 @@ class Monkey {
   unsigned long trace_ = 0;
   int actions_ = 0;
 };
+
+// The exit code when --scene names no registered scene.
+constexpr int kNoSuchScene = 77;
 
 int usage() {
   std::fprintf(stderr, "usage: fennory-monkey --seed N --minutes M [--scene N] [--size WxH]\n");
@@ -304,9 +341,11 @@ int main(int argc, char** argv) {
   if (scene >= 0) {
     const auto number = static_cast<GameNumber>(static_cast<int>(scene));
     if (!PLoader::getLoader(number)) {
+      // Not a failure: the scene is not registered yet.
       std::fprintf(stderr, "fennory-monkey: no scene %d\n", static_cast<int>(scene));
-      return 2;
+      return kNoSuchScene;
     }
+    play.keepTo(number);
     Loading::gotoScene(number, nullptr);
   }
   const std::string failure = play.play(minutes * 60);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr const char* kTag = "FileUtils";
 constexpr mode_t kFolderMode = 0755;
 constexpr mode_t kFileMode = 0644;
+// What a temporary file of a write carries after the target's name, before six unique characters.
+constexpr const char* kUnfinished = ".unfinished-";
 
 std::string withTrailingSlash(std::string path) {
   if (!path.empty() && path.back() != '/') path += '/';
@@ -295,13 +298,32 @@ std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {
   return names;
 }
 
+int FileUtils::removeUnfinishedWrites(const std::string& folder) {
+  std::error_code ec;
+  int removed = 0;
+  const std::string mark = kUnfinished;
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t at = name.rfind(mark);
+    // The mark and the six characters that made the name unique end the name.
+    if (at == std::string::npos || at == 0 || at + mark.size() + 6 != name.size()) continue;
+    std::error_code removeError;
+    if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError)) {
+      ++removed;
+    }
+  }
+  if (removed > 0) FE_LOGI(kTag, "removed %d unfinished writes in %s", removed, folder.c_str());
+  return removed;
+}
+
 bool FileUtils::writeDataToFile(const void* data, size_t size, const std::string& path) {
   if (path.empty() || path.back() == '/') {
     FE_LOGW(kTag, "cannot write to \"%s\": not a file name", path.c_str());
     return false;
   }
   std::string folder = parentFolder(path);
-  std::string temp = path + ".XXXXXX";
+  std::string temp = path + kUnfinished + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     FE_LOGW(kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));

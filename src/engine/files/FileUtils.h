@@ -70,6 +70,9 @@ class FileUtils {
   bool writeStringToFile(const std::string& text, const std::string& path) {
     return writeDataToFile(text.data(), text.size(), path);
   }
+  // Removes, in the folder and those below it, the temporary files of writes that a crash cut
+  // short; returns how many. Only while no write is under way (at start, with the folder held).
+  int removeUnfinishedWrites(const std::string& folder);
 
   // Forgets the remembered results of fullPathForFilename.
   void purgeCachedEntries();

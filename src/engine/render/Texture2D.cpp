@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <atomic>
 #include <vector>
 
 #include "engine/image/Image.h"
@@ -11,6 +12,22 @@ Texture2D* Texture2D::create(const uint8_t* rgba, int width, int height, bool pr
   return createWith<Texture2D>(
       [&](Texture2D& t) { return t.initWithData(rgba, width, height, premultiplied); });
 }
+
+namespace {
+
+// True when every pixel of the rows has alpha 255; `stride` pixels to a row.
+bool allOpaque(const uint8_t* rgba, int width, int height, int stride) {
+  if (!rgba) return false;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = rgba + static_cast<size_t>(y) * stride * 4;
+    for (int x = 0; x < width; ++x) {
+      if (row[x * 4 + 3] != 255) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 Texture2D* Texture2D::create(const PixelBuffer& p) {
   if (p.rgba.size() < p.pixelCount() * 4) return nullptr;
@@ -40,12 +57,26 @@ Texture2D* Texture2D::createDeferred(int width, int height) {
   return createWith<Texture2D>([&](Texture2D& t) {
     t.width_ = width;
     t.height_ = height;
+    t.drawnInto_ = true;
     return true;
   });
 }
 
+std::atomic<int64_t> gLiveBytes{0};
+
 Texture2D::~Texture2D() {
   if (name_) glDeleteTextures(1, &name_);
+  gLiveBytes -= heldBytes_;
+}
+
+int64_t Texture2D::liveBytes() {
+  return gLiveBytes.load();
+}
+
+void Texture2D::holdStorage(int width, int height) {
+  const int64_t bytes = static_cast<int64_t>(width) * height * 4;
+  gLiveBytes += bytes - heldBytes_;
+  heldBytes_ = bytes;
 }
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool premultiplied) {
@@ -54,9 +85,11 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
   width_ = width;
   height_ = height;
   premultiplied_ = premultiplied;
+  opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  holdStorage(width, height);
   applyParameters();
   return true;
 }
@@ -97,6 +130,7 @@ void Texture2D::setTexParameters(unsigned minFilter, unsigned magFilter, unsigne
 void Texture2D::updateSubImage(const uint8_t* rgba, int x, int y, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return;
   ensureStorage();
+  opaque_ = opaque_ && allOpaque(rgba, width, height, width);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -108,9 +142,11 @@ void Texture2D::replacePixels(const uint8_t* rgba, int width, int height) {
   glGenTextures(1, &name_);
   minFilter_ = magFilter_ = GL_LINEAR;
   wrapS_ = wrapT_ = GL_CLAMP_TO_EDGE;
+  opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  holdStorage(width, height);
   applyParameters();
 }
 

@@ -40,6 +40,13 @@ class Texture2D : public Ref {
     return Size(static_cast<float>(width_), static_cast<float>(height_));
   }
   bool hasPremultipliedAlpha() const { return premultiplied_; }
+  // Every pixel fully covers what lies below: decided from the pixels whenever they are given
+  // whole, kept only while later changes are opaque too. A texture that is drawn into (a render
+  // texture's) is never opaque.
+  bool isOpaque() const { return opaque_; }
+
+  // Bytes of pixel storage that live textures hold in the GL, for measuring memory.
+  static int64_t liveBytes();
 
   // Linear (smooth) filtering, the default.
   void setAntiAliasTexParameters();
@@ -60,10 +67,15 @@ class Texture2D : public Ref {
 
  private:
   void applyParameters() const;
+  // Notes the storage of `width` x `height` pixels in place of what was held.
+  void holdStorage(int width, int height);
 
   unsigned name_ = 0;
   int width_ = 0, height_ = 0;
   bool premultiplied_ = true;
+  bool opaque_ = false;
+  bool drawnInto_ = false;
+  int64_t heldBytes_ = 0;
   // GL_LINEAR filtering and GL_CLAMP_TO_EDGE wrapping until set otherwise.
   unsigned minFilter_ = 0x2601, magFilter_ = 0x2601;
   unsigned wrapS_ = 0x812F, wrapT_ = 0x812F;

@@ -1,5 +1,9 @@
 #include "engine/scene/Director.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/actions/ActionManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
@@ -183,6 +187,10 @@ void Director::startAnimation() {
 
 void Director::purgeCachedData() {
   for (auto& hook : purgeHooks_) hook();
+#ifdef __GLIBC__
+  // What the caches let go of goes back to the system, not only to the allocator's free lists.
+  malloc_trim(0);
+#endif
 }
 
 void Director::drawScreenCover(const Color4B& color) {

@@ -215,7 +215,13 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
   Vertex quad[4];
   transformedQuad(transform, quad);
-  renderer->addQuad(globalZOrder_, texture_.get(), programState_.get(), blend_, quad);
+  // An opaque picture drawn untinted by alpha, by the built-in program and a blend that would
+  // only copy it, covers what lies below: it needs no blending.
+  bool opaque =
+      texture_->isOpaque() && !programState_ &&
+      (blend_ == BlendFunc::ALPHA_PREMULTIPLIED || blend_ == BlendFunc::ALPHA_NON_PREMULTIPLIED);
+  for (int i = 0; i < 4 && opaque; ++i) opaque = quad[i].a == 255;
+  renderer->addQuad(globalZOrder_, texture_.get(), programState_.get(), blend_, quad, opaque);
 }
 
 }  // namespace fe

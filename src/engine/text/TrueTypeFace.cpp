@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -22,6 +24,21 @@ bool ensureLibrary() {
 TTF_Font* handle(void* font) {
   return static_cast<TTF_Font*>(font);
 }
+// The bytes of `file`, read once while any face of it lives; null when it cannot be read.
+std::shared_ptr<const std::vector<uint8_t>> fontFile(const std::string& file) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<const std::vector<uint8_t>>> files;
+  const std::string full = FileUtils::instance().fullPathForFilename(file);
+  const std::string& key = full.empty() ? file : full;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (auto shared = files[key].lock()) return shared;
+  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  if (!FileUtils::instance().readFile(file, *bytes) || bytes->empty()) return nullptr;
+  std::erase_if(files, [](const auto& entry) { return entry.second.expired(); });
+  files[key] = bytes;
+  return bytes;
+}
+
 }  // namespace
 
 std::unique_ptr<TrueTypeFace> TrueTypeFace::open(const std::string& file, int pixelSize,
@@ -35,11 +52,12 @@ std::unique_ptr<TrueTypeFace> TrueTypeFace::open(const std::string& file, int pi
     return nullptr;
   }
   std::unique_ptr<TrueTypeFace> face(new TrueTypeFace());
-  if (!FileUtils::instance().readFile(file, face->data_) || face->data_.empty()) {
+  face->data_ = fontFile(file);
+  if (!face->data_) {
     FE_LOGE(kTag, "cannot read font %s", file.c_str());
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(face->data_.data(), static_cast<int>(face->data_.size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(face->data_->data(), static_cast<int>(face->data_->size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!font) {
     FE_LOGE(kTag, "cannot open font %s: %s", file.c_str(), TTF_GetError());

@@ -42,8 +42,10 @@ class TrueTypeFace {
  private:
   TrueTypeFace() = default;
 
-  void* font_ = nullptr;       // the library's font handle
-  std::vector<uint8_t> data_;  // the file, which the library reads from while the face lives
+  void* font_ = nullptr;  // the library's font handle
+  // The file, which the library reads from while the face lives; faces of one file at other
+  // sizes share it.
+  std::shared_ptr<const std::vector<uint8_t>> data_;
   int ascent_ = 0, lineHeight_ = 0, outline_ = 0;
 };
 

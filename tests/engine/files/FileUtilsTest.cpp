@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -112,6 +113,22 @@ TEST_F(FileUtilsTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(files.writeStringToFile("new", dir / "no/such/folder/keep.txt"));
   EXPECT_FALSE(files.writeStringToFile("new", dir.path()));  // a folder, not a file name
   EXPECT_EQ(files.getStringFromFile(target), "old");
+}
+
+TEST_F(FileUtilsTest, WritesCutShortAreClearedAwayAndNothingElse) {
+  ASSERT_TRUE(files.createDirectory(dir / "photos"));
+  const std::vector<std::string> cut = {"settings.txt.unfinished-a1B2c3",
+                                        "photos/face.png.unfinished-Zz9_x0"};
+  const std::vector<std::string> kept = {"face.png", "notes.unfinished-", "odd.unfinished-seven77",
+                                         "photos/face.png", "photos/.unfinished-abcdef"};
+  for (const std::string& name : cut) dir.write(name, "half");
+  for (const std::string& name : kept) dir.write(name, "whole");
+  // A folder is never taken for a cut write.
+  ASSERT_TRUE(files.createDirectory(dir / "album.unfinished-qwerty"));
+  EXPECT_EQ(files.removeUnfinishedWrites(dir.path()), 2);
+  for (const std::string& name : cut) EXPECT_FALSE(files.isFileExist(dir / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(files.isFileExist(dir / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "album.unfinished-qwerty"));
 }
 
 }  // namespace
