@@ -50,18 +50,8 @@ const Vec2 kTapPoint(681, 300);
 
 class Race : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    // No game played yet this run, so the map lets the race in rather than suggesting another.
-    GameManager::getInstance()->setPlayedGameArray({});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  // A fresh run: no game played yet, so the map neither shows stars nor suggests another.
+  void SetUp() override { freshRun(); }
 
   // The map, once its opening chain has ended.
   P032* toMap(GameDriver& game) {

@@ -59,18 +59,8 @@ struct Shape {
 
 class Grooming : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    // Games played earlier in this process would bring on the show's stars and suggestions.
-    GameManager::getInstance()->setPlayedGameArray({});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  // A fresh run: no game played yet, so the map neither shows stars nor suggests another.
+  void SetUp() override { freshRun(); }
 
   // From the title to the map, and a tap on the salon.
   P003* enterFromMap(GameDriver& game) {

@@ -46,18 +46,8 @@ const Shape kShapes[] = {{"16x9", {1363, 768}}, {"4x3", {1024, 768}}, {"2x1", {1
 
 class Washing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    // Games finished earlier in this process would have the map show their stars first.
-    GameManager::getInstance()->setPlayedGameArray({});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  // A fresh run: no game played yet, so the map neither shows stars nor suggests another.
+  void SetUp() override { freshRun(); }
 
   // From the title to the map, and a tap on the bathroom's building.
   P002* enterFromMap(GameDriver& game) {
