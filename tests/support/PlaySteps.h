@@ -40,6 +40,15 @@ T* shown() {
   return nullptr;
 }
 
+// The three screen shapes every scene is looked at in: the design's 16:9, the narrow 4:3 and the
+// wide 2:1.
+struct ScreenShape {
+  const char* name;
+  Size frame;
+};
+inline const ScreenShape kScreenShapes[] = {
+    {"16x9", {1363, 768}}, {"4x3", {1024, 768}}, {"2x1", {1536, 768}}};
+
 // The world centre of a node's bounding box.
 inline Vec2 boxCentre(Node* node) {
   const Rect box = node->getBoundingBox();

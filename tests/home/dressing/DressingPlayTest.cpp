@@ -398,12 +398,7 @@ TEST_F(Dressing, BackKeepsTheOutfit) {
 
 // The room at three screen shapes with a cabinet open and an item on.
 TEST_F(Dressing, Screenshots) {
-  struct Shape {
-    const char* name;
-    Size frame;
-  };
-  for (const Shape& shape :
-       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     SetUp();
     GameOptions options;

@@ -333,12 +333,7 @@ TEST_F(Jumping, PipeCyclesAfterALongFrame) {
 
 // The course at three screen shapes.
 TEST_F(Jumping, Screenshots) {
-  struct Shape {
-    const char* name;
-    Size frame;
-  };
-  for (const Shape& shape :
-       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     SetUp();
     GameOptions options;

@@ -295,12 +295,7 @@ TEST_F(Race, BackInMidRaceLeadsHome) {
 
 // The race at three screen shapes, a few seconds after the start.
 TEST_F(Race, Screenshots) {
-  struct Shape {
-    const char* name;
-    Size frame;
-  };
-  for (const Shape& shape :
-       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     SetUp();
     GameOptions options;
