@@ -17,6 +17,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -112,65 +113,13 @@ class Jumping : public ::testing::Test {
     return p;
   }
 
-  static bool canTap(P007* p) {
-    return p->getJump().ready && !p->isInputLocked() && !p->isScrollingBack() &&
-           p->getPet()->isVisible() && p->getPet()->getNumberOfRunningActions() == 0;
-  }
-
-  // Distance of the stick of step index i from its stone's landing point.
-  static float stickDistance(P007* p, int i) {
-    Node* stick = p->getStickByJumNum(i);
-    Node* stone = p->getNormalStepByJumNum(i);
-    if (!stick || !stone) return 1000;
-    const Vec2 d = stick->getPosition() - P007::getNpcPosConvertPos(stone, stick);
-    return std::sqrt(d.x * d.x + d.y * d.y);
-  }
-
-  static WaterPipeInfo* pipeOf(P007* p, int i) {
-    QMSkeletonAnimation* pipe = p->getWaterPipeAmnByJumNum(i);
-    return pipe ? dynamic_cast<WaterPipeInfo*>(pipe->getUserObject()) : nullptr;
-  }
-
-  // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave.
-  static bool safeNow(P007* p) {
-    const int next = p->getJump().idx() + 1;
-    const Step_Type kind = p->getJumptStepType(next);
-    if (kind == kStepStick && stickDistance(p, next) < 400) return false;
-    if (kind == kStepPipe) {
-      WaterPipeInfo* info = pipeOf(p, next);
-      if (info && (info->state != 0 || info->clock > info->startDelay - 0.6f)) return false;
-    }
-    return p->canReachNext();
-  }
-
-  void tapRiver(GameDriver& game) { game.tap(Vec2(680, 420)); }
-
-  // Waits until the dog may jump, then jumps when the way ahead is safe.
-  bool safeJump(GameDriver& game, P007* p) {
-    if (!game.waitUntil([&] { return canTap(p) && safeNow(p); }, 20, "a safe moment to jump"))
-      return false;
-    const float before = p->getJump().index;
-    tapRiver(game);
-    return p->getJump().index != before || p->getJumptStepType(p->getJump().idx()) == kStepBelt;
-  }
-
-  // Jumps safely until the dog stands on step index `index`.
-  bool jumpTo(GameDriver& game, P007* p, int index) {
-    for (int guard = 0; guard < 40 && p->getJump().idx() < index; ++guard) {
-      const int falls = p->getFallCount();
-      if (!safeJump(game, p)) return false;
-      if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > falls; }, 6,
-                          "the landing"))
-        return false;
-    }
-    return p->getJump().idx() == index;
-  }
-
-  // After a fall, waits for the dog to be back on its restart stone.
+  static bool canTap(P007* p) { return jumping::canTap(p); }
+  static bool safeNow(P007* p) { return jumping::safeNow(p); }
+  void tapRiver(GameDriver& game) { jumping::tapRiver(game); }
+  bool safeJump(GameDriver& game, P007* p) { return jumping::safeJump(game, p); }
+  bool jumpTo(GameDriver& game, P007* p, int index) { return jumping::jumpTo(game, p, index); }
   bool waitRestart(GameDriver& game, P007* p, int falls) {
-    return game.waitUntil(
-        [&] { return p->getFallCount() >= falls && canTap(p) && p->isStanding(); }, 15,
-        "the dog back on its restart stone");
+    return jumping::waitRestart(game, p, falls);
   }
 
   void finishAndCount(GameDriver& game, P007* p) {

@@ -25,6 +25,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -41,12 +42,8 @@ Vec2 centre(Node* node) {
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
 }
 
-float worldX(Node* node) {
-  return node->getParent()->convertToWorldSpace(node->getPosition()).x;
-}
-
-// Where a child taps to jump: the open grass low in the middle, away from every button.
-const Vec2 kTapPoint(681, 300);
+using race::kTapPoint;
+using race::worldX;
 
 class Race : public ::testing::Test {
  protected:
@@ -91,43 +88,12 @@ class Race : public ::testing::Test {
         game, [race] { return race->getTapLayer() != nullptr; }, 20, "the start");
   }
 
-  // The next obstacle of the player's lane that a jump should take: mud, barriers, and stars up
-  // in the air (low ones are caught running).
-  CollideBase* nextToJump(P005* race, const std::set<CollideBase*>& done) {
-    PetMain* dog = race->getMainPet();
-    const float dogX = worldX(dog);
-    for (Node* child : race->getObstacleLayers()[2]->getChildren()) {
-      auto* ob = dynamic_cast<CollideBase*>(child);
-      if (!ob || done.count(ob)) continue;
-      const bool wanted = ob->kind != CollideBase::kStar || ob->getPositionY() > 160;
-      // A jump rises clear of the box about 0.15 s after the tap, whatever the speed.
-      const float d = worldX(ob) - dogX;
-      if (wanted && d > 100 + 0.04f * dog->speed && d < 100 + 0.15f * dog->speed) return ob;
-    }
-    return nullptr;
-  }
-
-  bool onGround(PetMain* dog) {
-    const std::string a = dog->getPlayingAnimationName(0);
-    return a == "aniRun" || a == "aniSlow";
-  }
-
   // Steps the race until the player's dog crosses the line, jumping each obstacle just in time.
   void raceTimingTheJumps(GameDriver& game, P005* race) {
-    PetMain* dog = race->getMainPet();
-    std::set<CollideBase*> jumped;
-    game.tap(kTapPoint);  // the first tap, before anything is near: no teaching this race
-    for (int frame = 0; frame < 60 * 120 && !dog->finished; ++frame) {
-      CollideBase* ob = onGround(dog) ? nextToJump(race, jumped) : nullptr;
-      if (ob) {
-        jumped.insert(ob);
-        game.tap(kTapPoint);
-      } else {
-        game.step(1, false);
-      }
+    race::raceTimingTheJumps(game, race, [&](int frame) {
       if (frame == 60 * 12) game.screenshot("race/racing");
       ASSERT_FALSE(race->isTeaching()) << "one early tap disarms the teaching";
-    }
+    });
   }
 
   // The tally from the rows to the map; returns the total it paid.
