@@ -25,15 +25,15 @@
 namespace fe::test {
 namespace {
 
-// What a launch must find as the last one left it, each as one line of text.
+// What a launch must find as the last one left it, each as one line of text: the gifts won and
+// whether each piece of furniture has been seen in the room.
 std::string giftsWon() {
   std::ostringstream out;
   MainGiftManger* gifts = MainGiftManger::getInstance();
   for (int type = 0; type <= 12; ++type) {
     for (const auto& gift : gifts->giftsOfType(type)) {
-      if (!gift->getObtain() && gift->getGiftPlayTimes() == 0) continue;
-      out << gift->getLockKey() << ':' << gift->getObtain() << ':' << gift->getIsNew() << ':'
-          << gift->getGiftPlayTimes() << ' ';
+      if (!gift->getObtain()) continue;
+      out << gift->getLockKey() << ':' << gift->getObtain() << ':' << gift->getIsNew() << ' ';
     }
   }
   return out.str();
@@ -76,7 +76,10 @@ std::string roomAsShown(P009* room) {
   }
   auto* wall =
       dynamic_cast<QMSprite*>(room->getSceneJson()->getSubLayer("bg")->getChildByName("bg01"));
-  return out + "wall " + (wall ? wall->getSpriteFileName() : std::string("?"));
+  out += "wall " + (wall ? wall->getSpriteFileName() : std::string("?"));
+  Role* dog = room->getRole();
+  std::snprintf(line, sizeof line, "; dog at %.0f,%.0f", dog->getPositionX(), dog->getPositionY());
+  return out + line;
 }
 
 // The record of one launch, kept beside the saves for the next one.

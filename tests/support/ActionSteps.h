@@ -211,51 +211,55 @@ inline bool waitRestart(GameDriver& game, P007* p, int falls) {
                         15, "the dog back on its restart stone");
 }
 
-// The course's last stone before its end: the slide, the belt or the cannon follows it.
-inline constexpr int kLastStone = 11;
-
-// Whichever course it is: safe jumps to the last stone, then the end as its kind asks (the
-// slide carries the dog, the belt is run up by taps, the cannon is fired at a strong aim), until
-// the map comes back after the tally. A fall on the way starts that stretch again.
+// Whichever course it is and wherever the dog stands: a safe jump from each stone, taps up the
+// belt and a jump from its end area, the cannon fired at a strong aim (the slide carries the dog
+// by itself), a fall taken again from the restart stone, until the map comes back after the
+// tally.
 inline P032* finish(GameDriver& game, P007* p) {
   if (!game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started")) return nullptr;
-  for (int tries = 0; tries < 6 && !p->isGameOver(); ++tries) {
-    // A fall on the way is taken again from the restart stone within jumpTo.
-    if (!jumpTo(game, p, kLastStone)) return nullptr;
+  for (int guard = 0; guard < 200 && !p->isGameOver(); ++guard) {
+    if (!stepUntil(
+            game, [&] { return p->isGameOver() || canTap(p); }, 30) ||
+        p->isGameOver())
+      break;
     const int falls = p->getFallCount();
-    if (!safeJump(game, p)) return nullptr;
-    switch (p->config().overType) {
-      case 7:  // the belt: run up it
-        if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > falls; }, 6,
-                            "the landing on the belt"))
-          return nullptr;
-        for (int i = 0; i < 80 && !p->isInEndArea() && p->getFallCount() == falls; ++i) {
-          tapRiver(game);
-          game.step(4);
-        }
-        if (p->isInEndArea()) tapRiver(game);
-        break;
-      case 8:  // the cannon: fire at a strong aim
-        if (!game.waitUntil([&] { return p->isAimRunning() && canTap(p); }, 8, "the aiming bar"))
-          return nullptr;
-        if (!game.waitUntil(
-                [&] {
-                  const float v = p->getAimBar()->getPercentage();
-                  return v > 74 && v < 90;
-                },
-                8, "a strong aim"))
-          return nullptr;
+    const Step_Type here = p->getJumptStepType(p->getJump().idx());
+    if (here == kStepBelt) {
+      for (int i = 0; i < 80 && !p->isInEndArea() && p->getFallCount() == falls; ++i) {
         tapRiver(game);
-        break;
-      default:  // the slide carries the dog by itself
-        break;
+        game.step(4);
+      }
+      if (p->isInEndArea()) tapRiver(game);
+    } else if (here == kStepAfterEnd && p->config().overType == 8) {
+      if (!stepUntil(
+              game, [&] { return p->isAimRunning(); }, 8))
+        continue;
+      stepUntil(
+          game,
+          [&] {
+            const float v = p->getAimBar()->getPercentage();
+            return v > 74 && v < 90;
+          },
+          8);
+      tapRiver(game);
+    } else {
+      if (!stepUntil(
+              game, [&] { return canTap(p) && safeNow(p); }, 20))
+        continue;
+      tapRiver(game);
     }
-    if (game.waitUntil([&] { return p->isGameOver() || p->getFallCount() > falls; }, 20,
-                       "the course finished") &&
-        !p->isGameOver())
-      waitRestart(game, p, falls + 1);
+    // The jump under way, or a fall, before the next move.
+    stepUntil(
+        game, [&] { return p->isGameOver() || p->getFallCount() > falls || !canTap(p); }, 1);
+    stepUntil(
+        game,
+        [&] {
+          return p->isGameOver() || p->getFallCount() > falls || p->isStanding() ||
+                 p->getJumptStepType(p->getJump().idx()) == kStepBelt;
+        },
+        10);
   }
-  if (!p->isGameOver()) return nullptr;
+  if (!game.waitUntil([&] { return p->isGameOver(); }, 30, "the course finished")) return nullptr;
   return waitForMap(game);
 }
 
@@ -316,33 +320,35 @@ inline bool voteFiveHeats(GameDriver& game, P008* show) {
   return game.waitUntil([&] { return show->getStage() == 3; }, 10, "the judges");
 }
 
-// Waits for the podium's gift box and opens it with two taps; returns the popup's sure button.
+// Waits for the podium's gift box and opens it with two taps (fewer when it was opened before);
+// returns the popup's sure button.
 inline QMSprite* openGift(GameDriver& game, P008* show) {
-  if (!game.waitUntil(
-          [&] {
-            QMSkeletonAnimation* box =
-                show->getRank() ? show->getGiftBox(show->getRank()) : nullptr;
-            return box && box->isVisible() && box->isEnabled();
-          },
-          40, "the gift box"))
-    return nullptr;
-  // The first tap shakes the box, the second opens it.
-  QMSkeletonAnimation* box = show->getGiftBox(show->getRank());
   const auto opened = [&] { return show->getSureButton() && show->getSureButton()->isEnabled(); };
+  const auto box = [&]() -> QMSkeletonAnimation* {
+    QMSkeletonAnimation* b = show->getRank() ? show->getGiftBox(show->getRank()) : nullptr;
+    return b && b->isVisible() && b->isEnabled() ? b : nullptr;
+  };
+  if (!game.waitUntil([&] { return opened() || box(); }, 40, "the gift box")) {
+    game.screenshot("show/no_gift_box");
+    return nullptr;
+  }
+  // The first tap shakes the box, the second opens it.
   for (int taps = 0; taps < 4 && !opened(); ++taps) {
-    game.tap(worldPosition(box) + Vec2(0, 40));
+    if (QMSkeletonAnimation* b = box()) game.tap(worldPosition(b) + Vec2(0, 40));
     stepUntil(game, opened, 1.5);
   }
   if (!game.waitUntil(opened, 6, "the prize")) return nullptr;
   return show->getSureButton();
 }
 
-// From the photo stage, taught or not, to the prize and the map again.
+// From wherever the show is, taught or not, to the prize and the map again.
 inline P032* finish(GameDriver& game, P008* show) {
-  if (!photosUntilTheVote(game, show) || !voteFiveHeats(game, show)) return nullptr;
-  QMSprite* sure = openGift(game, show);
-  if (!sure) return nullptr;
-  game.tap(worldPosition(sure));
+  if (!show->isLeaving()) {
+    if (!photosUntilTheVote(game, show) || !voteFiveHeats(game, show)) return nullptr;
+    QMSprite* sure = openGift(game, show);
+    if (!sure) return nullptr;
+    if (!show->isLeaving()) game.tap(worldPosition(sure));
+  }
   return waitForMap(game);
 }
 

@@ -159,9 +159,10 @@ inline int placeWonGifts(GameDriver& game, P009* room) {
         continue;
       if (!showPage(game, room, slider)) return placed;
       game.tap(boxCentre(it.getIcon()));
-      if (!game.waitUntil([&] { return it.getIsUsed() && room->isMainTouchEnable(); }, 3,
-                          "a gift placed"))
-        return placed;
+      // A gift out of the bar's view stays in the bar.
+      if (!stepUntil(
+              game, [&] { return it.getIsUsed() && room->isMainTouchEnable(); }, 3))
+        continue;
       ++placed;
       waitIdle(game, room, "the gift in the room");
     }

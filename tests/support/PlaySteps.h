@@ -136,20 +136,35 @@ inline bool holdBuilding(GameDriver& game, P032* map, GameNumber building) {
   return true;
 }
 
-// Holds a tap on the building; when the map suggests another game first, says no thanks and
-// holds it again. False when the building could not be held.
+// Holds a tap on the building until the map takes it (a tap while the map still delivers a gift
+// or springs back is held again); when the map suggests another game first, says no thanks and
+// holds it again. False when the building could not be entered.
 inline bool enterBuilding(GameDriver& game, P032* map, GameNumber building) {
-  if (!holdBuilding(game, map, building)) return false;
+  P032Enter* enter = map ? map->getEnter(building) : nullptr;
+  if (!enter) return false;
   P032RecommendWnd* suggestion = map->getRecommendWnd();
-  game.stepSeconds(1.5);
-  if (shown<P032>() == map && suggestion && suggestion->getWndVisible() && suggestion->getBtnNo()) {
-    game.stepSeconds(1.0);
-    game.tap(boxCentre(suggestion->getBtnNo()));
-    if (!game.waitUntil([&] { return !suggestion->getWndVisible(); }, 3, "no thanks")) return false;
-    game.stepSeconds(1.0);
-    return holdBuilding(game, map, building);
+  const auto suggested = [&] {
+    return suggestion && suggestion->getWndVisible() && suggestion->getBtnNo();
+  };
+  for (int tries = 0; tries < 4; ++tries) {
+    if (!holdBuilding(game, map, building)) return false;
+    bool taken = false;
+    for (int frame = 0; frame < 180 && !taken; ++frame) {
+      game.step(1, false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      taken = shown<P032>() != map || suggested() ||
+              map->getScrollManager()->getClickedEnter() == enter;
+    }
+    if (taken && !suggested()) return true;
+    if (suggested()) {
+      game.stepSeconds(1.0);
+      game.tap(boxCentre(suggestion->getBtnNo()));
+      if (!game.waitUntil([&] { return !suggestion->getWndVisible(); }, 3, "no thanks"))
+        return false;
+      game.stepSeconds(1.0);
+    }
   }
-  return true;
+  return false;
 }
 
 // Title, map, then the building's game, until its scene of class T is shown.
