@@ -104,13 +104,47 @@ def _spot(x, y, flip=1):
     return shadow(x, y + 4, 50, 10) + stand + head + glow
 
 
+def _cloud(x, y, k):
+    d = (f"M{x - 70 * k} {y + 20 * k}C{x - 100 * k} {y + 20 * k} {x - 100 * k} {y - 22 * k} {x - 62 * k} {y - 18 * k}"
+         f"C{x - 56 * k} {y - 52 * k} {x - 8 * k} {y - 56 * k} {x + 4 * k} {y - 28 * k}C{x + 22 * k} {y - 50 * k} {x + 66 * k} {y - 40 * k} {x + 62 * k} {y - 10 * k}"
+         f"C{x + 100 * k} {y - 10 * k} {x + 100 * k} {y + 20 * k} {x + 70 * k} {y + 20 * k}Z")
+    return part(d, "#ffffff", "#e6f2fb", "#b9d4ea", width=3, off=(-6, -8))
+
+
+def _backdrop(x0, y0, x1, y1):
+    """The painted paper roll behind the frames: a soft sky with a rainbow over rolling hills,
+    clouds and little flowers, pale enough that the dog stands out in front of it."""
+    cx, w = (x0 + x1) / 2, x1 - x0
+    sky = ('<linearGradient id="studio_sky" x1="0" y1="0" x2="0" y2="1">'
+           '<stop offset="0" stop-color="#bfe6ff"/><stop offset="1" stop-color="#f4fbff"/></linearGradient>'
+           f'<rect x="{x0}" y="{y0}" width="{w}" height="{y1 - y0}" fill="url(#studio_sky)"/>')
+    sun = (f'<circle cx="{x1 - 130}" cy="{y0 + 100}" r="70" fill="#fff6c4" opacity="0.8"/>'
+           + part(circle_path(x1 - 130, y0 + 100, 46), "#ffe27a", "#ffd34e", "#f2b632", width=3, off=(-5, -6)))
+    bands = ["#ff9fb8", "#ffc48a", "#fff09a", "#b8ec9c", "#a6dcff", "#c9b4ff"]
+    rainbow = "".join(f'<circle cx="{cx}" cy="{y1 + 40}" r="{430 - i * 26}" fill="none" stroke="{c}" stroke-width="27" opacity="0.75"/>'
+                      for i, c in enumerate(bands))
+    clouds = _cloud(x0 + 170, y0 + 120, 1.0) + _cloud(cx + 60, y0 + 70, 0.8) + _cloud(x1 - 300, y0 + 190, 0.9) + _cloud(x0 + 420, y0 + 250, 0.7)
+    far = flat(f"M{x0} {y1 - 110}C{x0 + 200} {y1 - 190} {x0 + 420} {y1 - 170} {cx - 60} {y1 - 120}C{cx + 160} {y1 - 200} {x1 - 220} {y1 - 210} {x1} {y1 - 130}V{y1}H{x0}Z",
+               "#cdeeb4", "#a9d98c", 3)
+    near = flat(f"M{x0} {y1 - 50}C{x0 + 260} {y1 - 120} {cx - 120} {y1 - 90} {cx + 40} {y1 - 60}C{cx + 220} {y1 - 30} {x1 - 200} {y1 - 110} {x1} {y1 - 70}V{y1}H{x0}Z",
+                "#b2e39a", "#8fcb74", 3)
+    petals = ["#ff8fb0", "#ffd34e", "#ffffff", "#b28dff"]
+    flowers = "".join(dots([(x, y)], 6, petals[i % 4]) + dots([(x, y)], 2.5, "#ff9f43")
+                      for i, (x, y) in enumerate((x0 + 60 + j * 86, y1 - 28 - (j * 37 % 30)) for j in range(12)))
+    trees = "".join(stroke(f"M{x} {y}V{y + 40}", "#b08a68", 8) + flat(circle_path(x, y - 6, 34), "#9fd884", "#7fbf64", 3)
+                    for x, y in ((x0 + 90, y1 - 150), (x1 - 80, y1 - 170)))
+    sparkles = "".join(flat(star(x, y, 10, 0.35, 4), "#ffffff") for x, y in ((cx - 230, y0 + 60), (cx + 300, y0 + 130), (x0 + 300, y0 + 180), (cx + 120, y0 + 220)))
+    return sky + sun + rainbow + clouds + sparkles + far + trees + near + flowers
+
+
 def studio():
     """The photo studio: a warm backdrop wall with a paper roll, soft boxes, garlands of bulbs, and
     a pink catwalk across the whole floor for the dog to walk on."""
     x1 = X0 + BW
     wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#fde7ef")
     stripes = "".join(flat(f"M{x} 0h60V{H - CATWALK_Y}h-60Z", "#fbdbe6") for x in range(int(X0), int(x1), 120))
-    roll = part(f"M{W / 2 - 520} 70H{W / 2 + 520}V{H - CATWALK_Y}H{W / 2 - 520}Z", "#f6f1ff", "#e8e0fa", "#b7a9d9", width=4, off=(-14, 0))
+    roll = part(f"M{W / 2 - 520} 70H{W / 2 + 520}V{H - CATWALK_Y}H{W / 2 - 520}Z", "#dff3ff", "#cfe6f7", "#8fb3d9",
+                _backdrop(W / 2 - 520, 70, W / 2 + 520, H - CATWALK_Y), width=4, off=(-14, 0))
     roll_top = part(rounded_box(W / 2 - 560, 40, 1120, 46, 22), "#b7a9d9", "#9d8dc6", "#6e5f9b", gloss(W / 2 - 460, 52, 60, 6, 0.5), width=4, off=(-4, -6))
     curtains = _curtain(X0, W / 2 - 560, 0, H - CATWALK_Y + 20, "#ff8fb0", "#e8668f") + _curtain(W / 2 + 560, x1, 0, H - CATWALK_Y + 20, "#ff8fb0", "#e8668f")
     bulbs = _bulbs(X0 + 20, x1, 20)
@@ -201,16 +235,42 @@ def jury():
 
 
 def podium_room():
+    """The prize stage: a bright sunburst wall between red curtains, spotlights on the three steps
+    (gold in the middle, silver left, bronze right), bunting and confetti."""
     x1 = X0 + BW
-    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#fff1d6")
-    rays = "".join(at(W / 2, H + 40, f'<path d="M-60 0L60 0L0 -1100Z" fill="#ffe3a3" opacity="0.6"/>', 1, a) for a in range(-80, 81, 20))
-    floor = flat(f"M{X0} {H - 120}H{x1}V{H}H{X0}Z", "#f2c98c")
-    blocks = (part(f"M{W / 2 - 150} {H - 170}H{W / 2 + 150}V{H - 60}H{W / 2 - 150}Z", "#ffd34e", None, None, width=5, off=(-6, -8))
-              + part(f"M{W / 2 - 450} {H - 150}H{W / 2 - 150}V{H - 60}H{W / 2 - 450}Z", "#b9c6d9", None, None, width=5, off=(-6, -8))
-              + part(f"M{W / 2 + 150} {H - 140}H{W / 2 + 450}V{H - 60}H{W / 2 + 150}Z", "#e0a36b", None, None, width=5, off=(-6, -8)))
-    bunting = "".join(part(polygon([(x, 0), (x + 60, 0), (x + 30, 56)]), c, None, None, width=3, off=(-2, -3))
-                      for x, c in zip(range(int(X0), int(x1), 70), ["#ff6f91", "#63c7f7", "#ffd34e", "#8fdc5e"] * 10))
-    return wall + rays + floor + shadow(W / 2, H - 58, 480, 14) + blocks + bunting
+    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#ffe0ec")
+    rays = "".join(at(W / 2, H - 120, f'<path d="M-70 0L70 0L0 -1300Z" fill="{c}"/>', 1, a)
+                   for a, c in zip(range(-84, 85, 12), ["#fff3b0", "#ffd1e2"] * 8))
+    glow = (f'<radialGradient id="podium_glow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+            f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
+            f'<ellipse cx="{W / 2}" cy="{H - 200}" rx="620" ry="420" fill="url(#podium_glow)"/>')
+    curtains = _curtain(X0, 60, 0, H - 110, "#ff5f7e", "#d9405f") + _curtain(W - 60, x1, 0, H - 110, "#ff5f7e", "#d9405f")
+    valance = "".join(part(f"M{x} 0H{x + 120}V40Q{x + 60} 84 {x} 40Z", "#ff5f7e", "#d9405f", "#9c2440", width=3, off=(0, -8))
+                      for x in range(int(X0), int(x1), 120))
+    floor = flat(f"M{X0} {H - 120}H{x1}V{H}H{X0}Z", "#ffc98a") + stroke(f"M{X0} {H - 120}H{x1}", "#e9a25e", 4) + "".join(
+        stroke(f"M{X0} {H - 120 + i * 30}H{x1}", "#f2b574", 3) for i in range(1, 4))
+    def block(x0, x1_, top, fill, shade, line, mark):
+        face = part(f"M{x0} {top}H{x1_}V{H - 60}H{x0}Z", fill, shade, line,
+                    gloss(x0 + 50, top + 16, 34, 6, 0.6) + mark, width=5, off=(-10, -10))
+        lip = part(rounded_box(x0 - 8, top - 12, x1_ - x0 + 16, 22, 10), fill, shade, line, gloss(x0 + 30, top - 6, 30, 4, 0.7), width=4, off=(-4, -5))
+        return face + lip
+    def laurel(cx, y, colour):
+        leaves = "".join(at(cx, y, part(ellipse_path(0, -20, 7, 14), colour, None, None, width=2, off=(-2, -2)), 1, a)
+                         for a in (-120, -95, -70, 70, 95, 120))
+        return leaves + part(star(cx, y + 6, 16, 0.5, 5, 0, True), "#ffffff", None, None, width=2, off=(-2, -2))
+    blocks = (block(W / 2 - 450, W / 2 - 150, H - 150, "#dfe7f5", "#b9c6dc", "#6d7fa3", laurel(W / 2 - 300, H - 96, "#9fb2d6"))
+              + block(W / 2 + 150, W / 2 + 450, H - 140, "#ffb37a", "#e8894a", "#a4531f", laurel(W / 2 + 300, H - 90, "#e8894a"))
+              + block(W / 2 - 150, W / 2 + 150, H - 170, "#ffe066", "#f2b632", "#b9791d", laurel(W / 2, H - 106, "#f2b632")))
+    bunting = stroke(f"M{X0} 4H{x1}", "#c97a2e", 4) + "".join(
+        part(polygon([(x, 4), (x + 60, 4), (x + 30, 60)]), c, None, None, width=3, off=(-2, -3))
+        for x, c in zip(range(int(X0), int(x1), 70), ["#ff6f91", "#63c7f7", "#ffd34e", "#8fdc5e", "#b28dff"] * 10))
+    confetti = "".join(at(x, y, flat(rounded_box(-6, -3, 12, 6, 2), c), 1, a) for x, y, c, a in (
+        (150, 160, "#63c7f7", 20), (260, 300, "#ffd34e", -30), (1100, 180, "#8fdc5e", 40), (1230, 320, "#ff6f91", -10),
+        (420, 120, "#b28dff", 60), (940, 110, "#ff9f43", -50), (60, 420, "#ffd34e", 15), (1300, 470, "#63c7f7", 70),
+        (560, 230, "#ff6f91", -20), (820, 250, "#63c7f7", 35)))
+    sparkles = "".join(part(star(x, y, r, 0.45, 4), "#ffffff", None, "#f2b632", width=2, off=(-1, -1))
+                       for x, y, r in ((330, 210, 14), (1030, 230, 16), (200, 520, 10), (1170, 560, 12)))
+    return wall + rays + glow + confetti + sparkles + curtains + valance + floor + shadow(W / 2, H - 58, 500, 16, 0.25) + blocks + bunting
 
 
 # --- photo stage -----------------------------------------------------------------------------------
@@ -364,7 +424,10 @@ def score(n):
 # --- podium and prize ------------------------------------------------------------------------------
 
 def data_bar():
-    return part(rounded_box(-40, 0, 80, 300, 18), "#63c7f7", "#3fa8e0", "#2d6f9e", gloss(-20, 40, 8, 30, 0.5), width=5, off=(-5, -6))
+    """A score column: a bright candy stick that grows with the dog's score."""
+    d = rounded_box(-40, 0, 80, 300, 18)
+    bands = "".join(at(0, y, flat("M-60 0L60 -40V-14L-60 26Z", "#ffffff"), 1, 0) for y in range(20, 340, 56))
+    return part(d, "#7fd4ff", "#4fb6ec", "#2a78b0", f'<g opacity="0.35">{bands}</g>' + gloss(-22, 60, 7, 40, 0.6), width=5, off=(-8, -6))
 
 
 def prize_board():
