@@ -133,7 +133,33 @@ def bank(lower):
         y = y0 - rnd.uniform(30, 700) if not lower else y0 + rnd.uniform(30, 700)
         tufts += stroke(f"M{x - 8} {y}q4 -16 8 -18M{x} {y}q0 -18 2 -22M{x + 8} {y}q-2 -14 -6 -18", "#5fb842", 3)
     body = flat(d, "#a6e36f") + flat(d, "#94d65f", None).replace("<path", '<path transform="translate(0 10)" opacity=".5"')
-    return sand + body + tufts + flowers, (0, 0, w, h)
+    shore_y = lambda x: (top_shore if not lower else low_shore) - 0.5 * (x - w / 2)
+    inland = -1 if not lower else 1
+    dressing = ""
+    # pebbles and reeds along the water's edge
+    for x in (150, 430, 700):
+        y = shore_y(x) + inland * 26
+        dressing += part(ellipse_path(x, y, 22, 13), "#d9d3c7", "#bdb5a6", "#8f877a", gloss(x - 8, y - 5, 7, 3, 0.6), width=3, off=(-4, -4))
+        dressing += part(ellipse_path(x + 26, y + 6, 13, 9), "#e6e0d4", "#c9c1b2", "#8f877a", width=3, off=(-3, -3))
+    for x in (290, 590):
+        y = shore_y(x) + inland * 30
+        dressing += "".join(stroke(f"M{x + dx} {y}q{dx * 0.3} -40 {dx * 0.6} -{60 + abs(dx)}", "#5fb842", 5) for dx in (-12, -4, 4, 12))
+        dressing += part(rounded_box(x - 4, y - 78, 9, 26, 4), "#a8663a", "#8a4f2a", "#5e3319", width=2, off=(-2, -2))
+    # bushes and little trees further in, kept clear of the cut edges so the pieces still join
+    for x, off_in, r in ((200, 240, 46), (640, 300, 40), (420, 520, 52)):
+        y = shore_y(x) + inland * off_in
+        if 60 < y < h - 60:
+            bush = fluff([(x - r, y), (x - r * 0.7, y - r * 0.8), (x, y - r), (x + r * 0.7, y - r * 0.8), (x + r, y), (x, y + r * 0.3)], r * 0.55, 0.35)
+            dressing += shadow(x, y + r * 0.3, r * 1.1, 10, 0.2) + part(bush, "#7fd16a", "#5fb84a", "#3f8a34",
+                                                                         dots([(x - r * 0.3, y - r * 0.4), (x + r * 0.35, y - r * 0.2)], 5, "#ff8fb0"), width=3, off=(-6, -8))
+    for x, off_in in ((760, 470), (90, 620)):
+        y = shore_y(x) + inland * off_in
+        if 160 < y < h - 40:
+            crown = fluff([(x - 56, y - 90), (x - 40, y - 160), (x, y - 180), (x + 40, y - 160), (x + 56, y - 90), (x, y - 70)], 34, 0.35)
+            dressing += (shadow(x, y, 60, 12, 0.2) + part(rounded_box(x - 10, y - 90, 20, 92, 8), "#b57a4c", "#96603a", "#5e3a22", width=3, off=(-4, 0))
+                         + part(crown, "#8fdc6a", "#6cc04e", "#3f8a34", gloss(x - 22, y - 150, 14, 8, 0.4) + dots([(x - 20, y - 120), (x + 18, y - 140), (x + 6, y - 100)], 6, "#ff6f61"),
+                                width=3, off=(-8, -10)))
+    return sand + body + tufts + flowers + dressing, (0, 0, w, h)
 
 
 def water():
