@@ -292,10 +292,22 @@ def conduit(out):
 
 
 def _cannon_pictures():
-    body = part("M-80 -20C-80 -70 -30 -110 10 -100L40 -30C20 0 -60 10 -80 -20Z", "#6c8cff", inner=gloss(-40, -70, 14, 8, 0.5), width=7, off=(-6, -6))
-    barrel = part("M-72 -60L-20 -170C-12 -186 24 -180 30 -160L10 -40Z", "#5572e0", inner=star(-20, -110, 14, round_tips=True).replace("<path", '<path fill="#ffd34e"'), width=7, off=(-5, -5))
-    wheel = part(circle_path(0, 0, 34), "#ffb347", inner=flat(circle_path(0, 0, 10), "#a9663a"), width=6, off=(-4, -4))
-    ring = part("M-46 -12C-46 -34 30 -34 30 -12C30 4 -46 4 -46 -12Z", "#ffd34e", width=6, off=(-3, -3))
+    """A toy cannon: a glossy blue barrel with gold bands and a star, on a rounded carriage with a
+    spoked orange wheel and a gold mouth ring."""
+    body = part("M-80 -20C-80 -70 -30 -110 10 -100L40 -30C20 0 -60 10 -80 -20Z", "#6c8cff", "#4f6fe6", "#2c3f99",
+                gloss(-44, -72, 16, 9, 0.55, -30) + stroke("M-70 -28C-50 -10 10 -12 32 -34", "#4f6fe6", 5)
+                + dots([(-56, -40), (-20, -30), (14, -44)], 5, "#ffd34e"), width=6, off=(-10, -10))
+    bands = (stroke("M-58 -88L-2 -60", "#ffd34e", 10) + stroke("M-34 -142L18 -118", "#ffd34e", 10)
+             + stroke("M-58 -88L-2 -60", "#d99a1e", 3).replace('stroke-linecap="round"', 'stroke-linecap="butt" transform="translate(2 5)"'))
+    barrel = part("M-72 -60L-20 -170C-12 -186 24 -180 30 -160L10 -40Z", "#5f80f2", "#4563d6", "#2c3f99",
+                  bands + part(star(-20, -108, 14, 0.5, 5, 0, True), "#ffe27a", "#ffd34e", "#b9791d", width=2, off=(-2, -2))
+                  + gloss(-32, -140, 6, 22, 0.5, 25), width=6, off=(-10, -6))
+    spokes = "".join(stroke(f"M0 0L{x} {y}", "#c97a2e", 5) for x, y in ((0, -24), (21, 12), (-21, 12)))
+    wheel = part(circle_path(0, 0, 34), "#ffb347", "#f0953a", "#a4531f",
+                 flat(circle_path(0, 0, 24), "#ffc870") + spokes + part(circle_path(0, 0, 9), "#a9663a", None, "#6e3d1e", width=3, off=(-2, -2))
+                 + gloss(-14, -18, 8, 5, 0.6), width=5, off=(-5, -6))
+    ring = part("M-46 -12C-46 -34 30 -34 30 -12C30 4 -46 4 -46 -12Z", "#ffd34e", "#f2b632", "#b9791d",
+                gloss(-26, -24, 10, 3, 0.7), width=5, off=(-4, -4))
     return body, barrel, wheel, ring
 
 
