@@ -187,16 +187,28 @@ def stage():
 
 
 def _judge(x, y, fur, hat):
-    """A friendly judge dog behind the table: round head, floppy ears, a bow tie and a hat."""
-    body = part(f"M{x - 80} {y + 140}C{x - 80} {y + 40} {x + 80} {y + 40} {x + 80} {y + 140}Z", "#5b6bd6", "#4655bd", "#2d3a8c", width=5, off=(-6, -8))
-    tie = mirror(part(f"M{x} {y + 62}L{x - 26} {y + 48}L{x - 26} {y + 78}Z", "#ff6f91", None, None, width=3, off=(-2, -2)), x)
-    ears = mirror(part(f"M{x - 46} {y - 30}C{x - 90} {y - 20} {x - 86} {y + 40} {x - 56} {y + 30}Z", fur, None, None, width=4, off=(-4, -5)), x)
-    head = part(ellipse_path(x, y, 58, 54), fur, None, None,
-                dots([(x - 20, y - 6), (x + 20, y - 6)], 7, "#3a2230") + dots([(x - 17, y - 9), (x + 23, y - 9)], 2.5, "#ffffff")
-                + part(ellipse_path(x, y + 18, 12, 9), "#3a2230", None, None, width=0, off=(0, 0))
-                + f'<ellipse cx="{x - 36}" cy="{y + 16}" rx="9" ry="6" fill="#ff8fa3" opacity="0.7"/>'
-                + f'<ellipse cx="{x + 36}" cy="{y + 16}" rx="9" ry="6" fill="#ff8fa3" opacity="0.7"/>', width=5, off=(-6, -8))
-    return body + tie + ears + head + hat(x, y - 50)
+    """A friendly judge dog behind the table: round head with a pale muzzle, big shiny eyes, floppy
+    ears, a smile, a bow tie and a hat."""
+    from kit import palette
+    line, shade = palette.line(fur), palette.shade(fur, 0.12)
+    light = palette.mix(fur, "#ffffff", 0.6)
+    body = part(f"M{x - 80} {y + 140}C{x - 80} {y + 40} {x + 80} {y + 40} {x + 80} {y + 140}Z", "#5b6bd6", "#4655bd", "#2d3a8c",
+                gloss(x - 40, y + 70, 12, 6, 0.4), width=5, off=(-10, -8))
+    tie = mirror(part(f"M{x} {y + 62}L{x - 26} {y + 48}L{x - 26} {y + 78}Z", "#ff6f91", "#e8507a", "#a83a5b", width=3, off=(-3, -3)), x) + \
+        part(circle_path(x, y + 63, 7), "#ff6f91", "#e8507a", "#a83a5b", width=3, off=(-2, -2))
+    ears = mirror(part(f"M{x - 46} {y - 30}C{x - 96} {y - 24} {x - 92} {y + 44} {x - 58} {y + 34}C{x - 50} {y + 20} {x - 48} {y - 4} {x - 46} {y - 30}Z",
+                       palette.shade(fur, 0.06), palette.shade(fur, 0.18), line, width=4, off=(-5, -6)), x)
+    eyes = "".join(part(ellipse_path(ex, y - 6, 10, 12), "#5a3a2e", "#3a2230", "#2a1a22",
+                        dots([(ex - 3, y - 11)], 4, "#ffffff") + dots([(ex + 4, y - 1)], 2, "#ffffff"), width=2, off=(-2, -2))
+                   for ex in (x - 21, x + 21))
+    muzzle = f'<ellipse cx="{x}" cy="{y + 22}" rx="30" ry="22" fill="{light}"/>'
+    nose = part(ellipse_path(x, y + 14, 11, 8), "#3a2230", None, "#2a1a22", gloss(x - 3, y + 11, 4, 2, 0.7), width=2, off=(0, 0))
+    smile = stroke(f"M{x - 14} {y + 28}Q{x - 7} {y + 36} {x} {y + 28}Q{x + 7} {y + 36} {x + 14} {y + 28}", "#3a2230", 4)
+    brows = stroke(f"M{x - 30} {y - 28}q9 -6 18 -2M{x + 12} {y - 30}q9 -4 18 2", line, 4)
+    cheeks = (f'<ellipse cx="{x - 38}" cy="{y + 16}" rx="10" ry="6" fill="#ff8fa3" opacity="0.7"/>'
+              f'<ellipse cx="{x + 38}" cy="{y + 16}" rx="10" ry="6" fill="#ff8fa3" opacity="0.7"/>')
+    head = part(ellipse_path(x, y, 58, 54), fur, shade, line, muzzle + gloss(x - 26, y - 32, 14, 8, 0.45, -20), width=5, off=(-8, -8))
+    return body + tie + ears + head + eyes + nose + smile + brows + cheeks + hat(x, y - 50)
 
 
 def _top_hat(x, y):
@@ -219,11 +231,24 @@ JUDGES_X = (381, 681, 981)
 def jury():
     """The judges' room: a starry wall and a long table with three judge dogs behind it."""
     x1 = X0 + BW
-    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#e6ecff")
+    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#e6ecff") + "".join(
+        flat(f"M{x} 0h40V{H - 160}h-40Z", "#dde4ff") for x in range(int(X0), int(x1), 80))
+    rail = part(f"M{X0} {H - 300}H{x1}V{H - 284}H{X0}Z", "#fff4e2", "#f0dcc0", "#c7a57b", width=3, off=(0, -4))
+    panels = flat(f"M{X0} {H - 284}H{x1}V{H - 160}H{X0}Z", "#d4dcfb") + "".join(
+        flat(rounded_box(x, H - 268, 100, 90, 12), "#dfe6ff", "#b9c3ee", 3) for x in range(int(X0) + 20, int(x1), 130))
+    glow = (f'<radialGradient id="jury_glow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+            f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
+            f'<ellipse cx="681" cy="260" rx="560" ry="260" fill="url(#jury_glow)"/>')
     stars = "".join(part(star(x, y, r, 0.5, 5, 0, True), "#fff3a6", "#ffe066", "#d9b23e", width=2, off=(-2, -2))
                     for x, y, r in ((120, 90, 18), (300, 60, 12), (560, 110, 14), (820, 70, 18), (1060, 120, 12), (1250, 80, 16)))
+    bunting = stroke(f"M{X0} 6Q681 60 {x1} 6", "#c97a2e", 3) + "".join(
+        part(polygon([(x - 22, 6 + 54 * (1 - ((x - 681) / 1000) ** 2)), (x + 22, 6 + 54 * (1 - ((x - 681) / 1000) ** 2)), (x, 48 + 54 * (1 - ((x - 681) / 1000) ** 2))]),
+             c, None, None, width=2, off=(-2, -2))
+        for x, c in zip(range(160, 1220, 70), ["#ff6f91", "#63c7f7", "#ffd34e", "#8fdc5e", "#b28dff"] * 4))
     curtains = _curtain(X0, 120, 0, H, "#7b8cff", "#5e6fe0") + _curtain(1243, x1, 0, H, "#7b8cff", "#5e6fe0")
-    floor = flat(f"M{X0} {H - 160}H{x1}V{H}H{X0}Z", "#c9b4e8")
+    floor = flat(f"M{X0} {H - 160}H{x1}V{H}H{X0}Z", "#c9b4e8") + "".join(
+        stroke(f"M{X0} {H - 160 + k * 40}H{x1}", "#b9a2dc", 3) for k in range(1, 4)) + \
+        flat(ellipse_path(681, H - 70, 620, 60), "#e6a0c0", "#c97aa0", 3) + flat(ellipse_path(681, H - 70, 560, 44), "#f0b8d2")
     judges = (_judge(JUDGES_X[0], 360, "#f5c48c", _top_hat) + _judge(JUDGES_X[1], 350, "#ffffff", _crown)
               + _judge(JUDGES_X[2], 360, "#c98b52", _beret))
     table = part(f"M170 {H - 330}H1193V{H - 120}H170Z", "#ff6f91", "#e8507a", "#a83a5b",
@@ -231,7 +256,7 @@ def jury():
                      part(star(x, H - 220, 26, 0.5, 5, 0, True), "#ffd34e", None, None, width=3, off=(-3, -3)) for x in JUDGES_X),
                  width=6, off=(0, -12))
     top = part(rounded_box(150, H - 350, 1063, 34, 16), "#fff4e2", "#f0dcc0", "#c7a57b", width=4, off=(-4, -6))
-    return wall + stars + curtains + floor + shadow(681, H - 110, 560, 20) + judges + table + top
+    return wall + glow + rail + panels + stars + bunting + curtains + floor + shadow(681, H - 110, 560, 20) + judges + table + top
 
 
 def podium_room():
