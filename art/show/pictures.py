@@ -457,9 +457,15 @@ def data_bar():
 
 def prize_board():
     rays = "".join(at(0, 0, '<path d="M-30 0L30 0L0 -260Z" fill="#fff3a6" opacity="0.8"/>', 1, a) for a in range(0, 360, 30))
+    panel = flat(rounded_box(-262, -116, 524, 184, 26), "#fde9cf", "#f0d2aa", 4)
+    ribbon = (part("M-250 -176H250L232 -150L250 -124H-250L-232 -150Z", "#ff6f91", "#e8507a", "#a83a5b",
+                   gloss(-150, -166, 60, 4, 0.5) + dots([(x, -150) for x in range(-200, 201, 50)], 4, "#ffd9e3"), width=5, off=(-4, -6))
+              + part(star(0, -168, 28, 0.5, 5, 0, True), "#ffe066", "#f2b632", "#b9791d", gloss(-6, -176, 7, 4, 0.7), width=4, off=(-3, -4)))
+    corners = "".join(part(star(x, y, 14, 0.5, 5, 0, True), "#ffd34e", None, "#b9791d", width=3, off=(-2, -2))
+                      for x, y in ((-270, -140), (270, -140), (-270, 140), (270, 140)))
     board = part(rounded_box(-300, -170, 600, 340, 40), "#fff4e2", "#f0dcc0", "#c97a2e",
-                 stroke("M-260 -130H260", "#ffd34e", 8), width=7, off=(-8, -10))
-    return f'<g opacity="0.9">{rays}</g>' + board
+                 panel + gloss(-200, -150, 60, 6, 0.6), width=7, off=(-8, -10))
+    return f'<g opacity="0.9">{rays}</g>' + board + corners + ribbon
 
 
 def sure():
