@@ -160,10 +160,19 @@ def studio():
 
 
 def _fan(x, y, colour):
-    head = part(circle_path(x, y, 30), colour, None, None, dots([(x - 10, y - 4), (x + 10, y - 4)], 4, "#3a2230"), width=4, off=(-4, -5))
-    ears = mirror(part(f"M{x - 26} {y - 14}L{x - 34} {y - 44}L{x - 8} {y - 26}Z", colour, None, None, width=3, off=(-2, -2)), x)
-    body = part(f"M{x - 40} {y + 70}C{x - 40} {y + 20} {x + 40} {y + 20} {x + 40} {y + 70}Z", colour, None, None, width=4, off=(-4, -5))
-    return body + ears + head
+    """A puppy in the audience: round head, floppy ears, a pale muzzle and shiny eyes."""
+    from kit import palette
+    line, shade = palette.line(colour), palette.shade(colour, 0.12)
+    body = part(f"M{x - 40} {y + 70}C{x - 40} {y + 20} {x + 40} {y + 20} {x + 40} {y + 70}Z", colour, shade, line, width=4, off=(-6, -6))
+    ears = mirror(part(f"M{x - 22} {y - 20}C{x - 48} {y - 20} {x - 48} {y + 14} {x - 32} {y + 18}C{x - 26} {y + 8} {x - 24} {y - 6} {x - 22} {y - 20}Z",
+                       shade, palette.shade(colour, 0.22), line, width=3, off=(-2, -3)), x)
+    face = (f'<ellipse cx="{x}" cy="{y + 10}" rx="15" ry="11" fill="{palette.mix(colour, "#ffffff", 0.65)}"/>'
+            + gloss(x - 12, y - 16, 8, 5, 0.45))
+    head = part(circle_path(x, y, 30), colour, shade, line, face, width=4, off=(-5, -6))
+    eyes = "".join(dots([(ex, y - 4)], 4.5, "#3a2230") + dots([(ex + 1.5, y - 6)], 1.6, "#ffffff") for ex in (x - 11, x + 11))
+    nose = part(ellipse_path(x, y + 6, 5, 3.5), "#3a2230", None, "#2a1a22", width=1, off=(0, 0))
+    mouth = stroke(f"M{x - 6} {y + 13}Q{x - 3} {y + 17} {x} {y + 13}Q{x + 3} {y + 17} {x + 6} {y + 13}", "#3a2230", 2.4)
+    return body + ears + head + eyes + nose + mouth
 
 
 def stage():
