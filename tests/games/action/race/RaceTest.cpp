@@ -131,8 +131,8 @@ class Race : public ::testing::Test {
 
   // Run-in and count-down: the race is on when the tap layer is there.
   // Game time alone: the scene is built, nothing waits on the preloader any more.
-  void waitForGo(GameDriver& game, P005* race) {
-    game.waitUntil([race] { return race->getTapLayer() != nullptr; }, 20, "the start");
+  bool waitForGo(GameDriver& game, P005* race) {
+    return game.waitUntil([race] { return race->getTapLayer() != nullptr; }, 20, "the start");
   }
 
   // The tally from the rows to the map; returns the total it paid.
@@ -196,7 +196,7 @@ TEST_F(Race, TimedJumpsWinFromTheMapToTheMap) {
   ASSERT_NE(dog, nullptr);
   game.stepSeconds(1.5, false);
   game.screenshot("race/run_in");
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   EXPECT_FLOAT_EQ(dog->getPositionX(), 487);
   game.clearRecords();
 
@@ -247,7 +247,7 @@ TEST_F(Race, TappingOnlyAtTheFreezeStillFinishes) {
   P005* race = enterRace(game, map);
   ASSERT_NE(race, nullptr);
   PetMain* dog = race->getMainPet();
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   game.clearRecords();
 
   ASSERT_TRUE(game.waitUntil([race] { return race->isTeaching(); }, 20, "the freeze"));
@@ -300,13 +300,21 @@ TEST_F(Race, TappingOnlyAtTheFreezeStillFinishes) {
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), total);
 }
 
+// The sanitizers look at memory, which a few courses use as fully as all of them; the plain build
+// races every course.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCourseStep = 8;
+#else
+constexpr int kCourseStep = 1;
+#endif
+
 // Every course the draw can give, each quarter of the player's lane in each of its three
 // variants: a child who jumps every obstacle in time runs clean and comes first.
 TEST_F(Race, TimedJumpsWinOnEveryCourse) {
   GameDriver game;
   ASSERT_TRUE(game.isRunning());
   game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-  for (int n = 0; n < 81; ++n) {
+  for (int n = 0; n < 81; n += kCourseStep) {
     P005::Course course;
     course.seed = 100 + n;
     for (int g = 0, k = n; g < 4; ++g, k /= 3) course.variants[g] = 1 + k % 3;
@@ -322,7 +330,7 @@ TEST_F(Race, TimedJumpsWinOnEveryCourse) {
     P005* race = shown<P005>();
     const int* built = race->getVariants();
     ASSERT_TRUE(std::equal(built, built + 4, course.variants));
-    waitForGo(game, race);
+    ASSERT_TRUE(waitForGo(game, race));
     raceTimingTheJumps(game, race);
     PetMain* dog = race->getMainPet();
     ASSERT_TRUE(dog->finished);
@@ -342,7 +350,7 @@ TEST_F(Race, BackInMidRaceLeadsHome) {
   ASSERT_NE(map, nullptr);
   P005* race = enterRace(game, map);
   ASSERT_NE(race, nullptr);
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   game.tap(kTapPoint);
   game.stepSeconds(5, false);
   ASSERT_NE(race->getBackBtn(), nullptr);
@@ -366,7 +374,7 @@ TEST_F(Race, Screenshots) {
     ASSERT_TRUE(waitShown(
         game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
     P005* race = shown<P005>();
-    waitForGo(game, race);
+    ASSERT_TRUE(waitForGo(game, race));
     const Vec2 home = race->getContainer()->getPosition();
     game.tap(kTapPoint);
     game.stepSeconds(4, false);
@@ -396,7 +404,7 @@ TEST_F(Race, DogsKeepTheirRules) {
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
   P005* race = shown<P005>();
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   game.tap(kTapPoint);                     // no teaching in this race
   race->unschedule(&P005::surfingUpdate);  // the track stands still: nothing comes near
   PetMain* dog = race->getMainPet();
