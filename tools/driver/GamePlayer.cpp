@@ -116,7 +116,12 @@ void GamePlayer::start() {
   // The built assets (ctest names them), saves in the fresh folder, and sound on a clock that
   // follows game time.
   FileUtils& files = FileUtils::instance();
-  if (const char* assets = std::getenv("FENNORY_ASSETS")) files.setSearchPaths({assets});
+  // A relative folder is taken from where the tool was started.
+  if (const char* assets = std::getenv("FENNORY_ASSETS")) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(assets, error);
+    files.setSearchPaths({error ? std::string(assets) : absolute.string()});
+  }
   files.setWritablePath(saveFolder_ + "/");
   Settings::instance().open(saveFolder_);
   AudioEngine::init(AudioEngine::Output::Silent);
