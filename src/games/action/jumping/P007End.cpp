@@ -455,9 +455,11 @@ std::string P007::timeText(int t) {
 }
 
 void P007::endGame() {
+  // The guard comes before the buttons go: a refused finish brings no tally to lead on, so it
+  // must leave Back where the child can reach it.
+  if (!QMUtils::canClick("finishGameP007", 2000)) return;
   disableNextBtn(true, true);
   disableBackBtn(true);
-  if (!QMUtils::canClick("finishGameP007", 2000)) return;
   const int t = static_cast<int>(elapsedSeconds_);
   const int g = timeGold(t);
   if (!settlement_) {

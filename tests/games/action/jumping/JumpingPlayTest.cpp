@@ -23,6 +23,7 @@
 #include "widgets/button/QMButton.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
+#include "widgets/utils/QMUtilsTime.h"
 
 namespace fe::test {
 namespace {
@@ -329,6 +330,30 @@ TEST_F(Jumping, PipeCyclesAfterALongFrame) {
   ASSERT_TRUE(
       game.waitUntil([&] { return info->finished || info->state == 0; }, 5, "the spray's end"));
   ASSERT_TRUE(game.waitUntil([&] { return info->state == 1; }, 10, "the next warning"));
+}
+
+// A finish that the guard refuses (another finish a moment ago) brings no tally, so it must not
+// take the Back button away: the scene can still be left.
+TEST_F(Jumping, RefusedFinishKeepsBack) {
+  GameDriver game(onDay(7));
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  P007::forcedLevel = 1;
+  Loading::gotoScene(kGameJumping, nullptr);
+  ASSERT_TRUE(waitShown(
+      game, [] { return shown<P007>() != nullptr; }, 30, "the game"));
+  P007* p = shown<P007>();
+  ASSERT_TRUE(game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started"));
+  ASSERT_NE(p->getBackBtn(), nullptr);
+  ASSERT_TRUE(QMUtils::canClick("finishGameP007", 2000)) << "a finish just now";
+  p->endGame();
+  game.stepSeconds(0.5);
+  EXPECT_TRUE(p->getBackBtn()->isEnabled());
+  EXPECT_GT(p->getBackBtn()->getOpacity(), 0);
+  EXPECT_FALSE(static_cast<Settlement*>(p->getSettlement())->isVisible());
+  game.tap(centre(p->getBackBtn()));
+  EXPECT_TRUE(waitShown(
+      game, [] { return shown<P032>() != nullptr; }, 30, "the map after Back"));
 }
 
 // The course at three screen shapes.
