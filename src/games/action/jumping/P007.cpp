@@ -17,6 +17,7 @@
 #include "games/action/jumping/BzPolygon.h"
 #include "games/action/jumping/BzSchedule.h"
 #include "games/action/jumping/BzStencilNode.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "games/action/tally/Settlement.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJsonPreload.h"
@@ -27,24 +28,12 @@
 #include "widgets/utils/QMUtilsRandom.h"
 
 using fe::Vec2;
+using p007::marker;
+using p007::unit;
 
 namespace {
 constexpr const char* kSceneFile = "game/json/P007_gamejump.json";
 constexpr const char* kSkeletonDir = "game/skeleton/P007_gamejump/";
-
-Vec2 unit(Vec2 v) {
-  const float l = std::sqrt(v.x * v.x + v.y * v.y);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
-
-fe::Node* marker(fe::Node* parent, const std::string& name, Vec2 position, int z) {
-  fe::Node* m = fe::Node::create();
-  m->setContentSize(fe::Size(20, 20));
-  m->setName(name);
-  m->setPosition(position);
-  parent->addChild(m, z);
-  return m;
-}
 
 template <class T>
 T* recordOf(fe::Node* node) {
@@ -151,23 +140,8 @@ bool P007::init() {
     marker(stone, "NpcPos", Vec2(85, 198), 10);
     const fe::Size size = stone->getContentSize();
     const Vec2 d = unit(stickDirA_);
-    const Vec2 c(size.width / 2 + 200, size.height / 2 + 100);
-    const Vec2 m1 = c - d * 120 + Vec2(-5, -110);
-    const Vec2 ms[8] = {m1,
-                        m1 + d * 60,
-                        m1 + d * 120,
-                        m1 - d * 60,
-                        m1 - d * 150,
-                        m1 - d * 150 + Vec2(80, 80),
-                        m1 + d * 120 + Vec2(80, 80),
-                        m1 + Vec2(25, 25)};
-    for (int k = 1; k <= 8; ++k)
-      marker(stone, "NpcPos_s" + std::to_string(n) + std::to_string(k), ms[k - 1], 1000);
-    auto* record = new StepAConfig();
-    record->kind = 1;
-    record->step = n;
-    stone->setUserObject(record);
-    record->release();
+    const Vec2 m1 = Vec2(size.width / 2 + 200, size.height / 2 + 100) - d * 120 + Vec2(-5, -110);
+    markStep(stone, kStepStone, n, m1, d, 150, Vec2(80, 80));
     stones_.push_back(stone);
   }
   if (fe::Node* start = sub("start")) start->setLocalZOrder((S + 2) * 10 + 1);

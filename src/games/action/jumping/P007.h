@@ -157,6 +157,14 @@ class P007 : public ZRMBaseExtension {
   void stickCrashNpc();
   bool updateLrStickPolygon(fe::Node* stone);
   void preNpcDeath();
+  // Gives a stone or stake its record and the eight markers "NpcPos_s<step><k>" of the area in
+  // front of it into which the dog may jump from a moving stake: around m1 along `along`, reaching
+  // `back` behind m1, with `corner` the offset of the two far corners.
+  void markStep(fe::Node* node, int kind, int step, fe::Vec2 m1, fe::Vec2 along, float back,
+                fe::Vec2 corner);
+  // The markers m[1] to m[8] of the step the dog took off from, in the dog's parent's
+  // coordinates; false when that step has none.
+  bool takeoffArea(fe::Node* pet, fe::Vec2 (&m)[9]) const;
   bool getNpcInArea(fe::Node* stepNode, fe::Node* pet, fe::Vec2 point, int mode);
   fe::Vec2 getNpcNpcInAreaPos(fe::Node* stepNode, fe::Node* pet, fe::Vec2 point, int mode);
   void followType(int type);

@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "games/action/jumping/BzStencilNode.h"
 #include "games/action/jumping/P007.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "games/action/tally/Settlement.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
@@ -24,15 +25,10 @@
 #include "widgets/utils/QMUtilsTime.h"
 
 using fe::Vec2;
+using p007::length;
+using p007::unit;
 
 namespace {
-float length(Vec2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-Vec2 unit(Vec2 v) {
-  const float l = length(v);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
 constexpr const char* kSkeletonDir = "game/skeleton/P007_gamejump/";
 }  // namespace
 
@@ -89,11 +85,7 @@ void P007::initEnd() {
     sceneJson_->removeSubNode("endStepa", false);
     endStone_->removeFromParentAndCleanup(false);
     sceneJson_->addSubNode("stepa" + std::to_string(S + 2), endStone_);
-    fe::Node* m = fe::Node::create();
-    m->setContentSize(fe::Size(20, 20));
-    m->setName("NpcPos");
-    m->setPosition(81, 250);
-    endStone_->addChild(m, 1000);
+    p007::marker(endStone_, "NpcPos", Vec2(81, 250), 1000);
     endStone_->setPosition(endAt);
     endStone_->setVisible(true);
     stakeLayer_->addChild(endStone_, 0);
@@ -131,11 +123,7 @@ void P007::initPass() {
   conveyorLayer_->addChild(belt_, (b ? b->getLocalZOrder() : 0) + 5);
   if (fe::Node* container = sub("container1")) {
     container->setLocalZOrder(1);
-    fe::Node* m = fe::Node::create();
-    m->setContentSize(fe::Size(20, 20));
-    m->setName("NpcPos");
-    m->setPosition(130, 80);
-    container->addChild(m, 1000);
+    p007::marker(container, "NpcPos", Vec2(130, 80), 1000);
   }
   auto& tiles = belt_->getBgList();
   std::reverse(tiles.begin(), tiles.end());

@@ -9,20 +9,16 @@
 #include "games/action/jumping/BzSchedule.h"
 #include "games/action/jumping/BzStencilNode.h"
 #include "games/action/jumping/P007.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 
 using fe::Vec2;
+using p007::length;
+using p007::unit;
 
 namespace {
-float length(Vec2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-Vec2 unit(Vec2 v) {
-  const float l = length(v);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
 constexpr const char* kDogSlots[] = {
     "fa01",   "lian", "bo",   "xiu01", "xiu02", "shoubi02", "shoubi01", "shoubi02", "shou01",
     "shou02", "yi",   "ku02", "ku03",  "ku01",  "jiao",     "xie",      "jiao2",    "xie2"};
