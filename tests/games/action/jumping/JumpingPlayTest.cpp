@@ -132,14 +132,24 @@ class Jumping : public ::testing::Test {
     return pipe ? dynamic_cast<WaterPipeInfo*>(pipe->getUserObject()) : nullptr;
   }
 
-  // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave.
+  // Whether the pipe of step index i (if it has one) stays quiet for a while yet.
+  static bool pipeQuiet(P007* p, int i) {
+    if (p->getJumptStepType(i) != kStepPipe) return true;
+    WaterPipeInfo* info = pipeOf(p, i);
+    return !info || (info->state == 0 && info->clock <= info->startDelay - 0.6f);
+  }
+
+  // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave. A
+  // pipe's stone is only stepped on while the step after it is clear as well (a quiet pipe, a
+  // stick far off), so that the dog need not wait under a pipe.
   static bool safeNow(P007* p) {
     const int next = p->getJump().idx() + 1;
     const Step_Type kind = p->getJumptStepType(next);
     if (kind == kStepStick && stickDistance(p, next) < 400) return false;
     if (kind == kStepPipe) {
-      WaterPipeInfo* info = pipeOf(p, next);
-      if (info && (info->state != 0 || info->clock > info->startDelay - 0.6f)) return false;
+      const Step_Type after = p->getJumptStepType(next + 1);
+      if (!pipeQuiet(p, next) || !pipeQuiet(p, next + 1)) return false;
+      if (after == kStepStick && stickDistance(p, next + 1) < 480) return false;
     }
     return p->canReachNext();
   }
@@ -164,6 +174,9 @@ class Jumping : public ::testing::Test {
                           "the landing"))
         return false;
     }
+    if (p->getJump().idx() != index)
+      ADD_FAILURE() << "stopped on step index " << p->getJump().idx() << " after "
+                    << p->getFallCount() << " falls";
     return p->getJump().idx() == index;
   }
 
