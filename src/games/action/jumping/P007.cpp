@@ -124,13 +124,12 @@ bool P007::init() {
   // The stones.
   const int S = config_.stepNum;
   for (int n = 1; n <= S + 1; ++n) {
-    const bool pipe = P007LevelText::valueIsInArray(config_.waterPipeSteps, n);
+    const bool pipe = valueIsInArray(config_.waterPipeSteps, n);
     QMSprite* stone = QMSprite::create(pipe ? "game/P007_gamejump/level/stepd.png"
                                             : "game/P007_gamejump/level/stepa.png");
     if (!stone) stone = QMSprite::create();
     stone->setPosition(200.0f * n + 150, 100.0f * n + 100);
     stakeLayer_->addChild(stone, (S + 3 - n) * 10);
-    using P007LevelText::valueIsInArray;
     if (n == 1 || n == S + 1 || valueIsInArray(config_.lrStakeSteps, n) ||
         valueIsInArray(config_.upDownLrStakeSteps, n) || valueIsInArray(config_.upDownSteps, n) ||
         valueIsInArray(config_.upDownLrStakeTopToDownSteps, n) ||
@@ -290,7 +289,7 @@ bool P007::init() {
   }
 
   if (BzInstructor* lines = BzInstructor::create()) sceneJson_->addChild(lines, 1000);
-  instructorBegin();
+  instruction();
 
   if (QMLayer* popup = sceneJson_->getSubLayer("settlement")) {
     settlement_ = Settlement::create(popup);
@@ -303,6 +302,10 @@ bool P007::init() {
     if (auto* q = dynamic_cast<QMBase*>(wave)) q->saveCurrentPosition();
   }
   return true;
+}
+
+void P007::instruction() {
+  instructorBegin();
 }
 
 void P007::instructorBegin() {
@@ -339,16 +342,21 @@ void P007::instructorEnd() {
 void P007::startGame() {
   ZRMBaseExtension::startGame();
   paused_ = false;
-  if (fe::Node* wave = sub("BG8_1")) {
-    auto* q = dynamic_cast<QMBase*>(wave);
-    const Vec2 home = q ? q->getSavedPosition() : wave->getPosition();
-    wave->setPosition(home);
-    wave->runAction(fe::RepeatForever::create(fe::Sequence::create(
-        fe::DelayTime::create(4), fe::MoveBy::create(3, unit(stepSpacing_) * 2000),
-        fe::Place::create(home))));
-  }
+  waterWaveAciton();
   if (scheduleManager_) scheduleManager_->setPause(false);
   playSound("P007:P007_tech01");
+}
+
+void P007::waterWaveAciton() {
+  fe::Node* wave = sub("BG8_1");
+  if (!wave) return;
+  auto* q = dynamic_cast<QMBase*>(wave);
+  const Vec2 home = q ? q->getSavedPosition() : wave->getPosition();
+  wave->stopAllActions();
+  wave->setPosition(home);
+  wave->runAction(fe::RepeatForever::create(fe::Sequence::create(
+      fe::DelayTime::create(4), fe::MoveBy::create(3, unit(stepSpacing_) * 2000),
+      fe::Place::create(home))));
 }
 
 void P007::onExit() {

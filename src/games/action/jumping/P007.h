@@ -105,6 +105,13 @@ class P007 : public ZRMBaseExtension {
   void* getSettlement() override { return settlement_; }
 
   void readConfigFile();
+  static void stringConvertArray(const fe::ValueMap& level, const std::string& key,
+                                 std::vector<int>& list) {
+    P007LevelText::stringConvertArray(level, key, list);
+  }
+  static bool valueIsInArray(const std::vector<int>& list, int value) {
+    return P007LevelText::valueIsInArray(list, value);
+  }
   Step_Type getJumptStepType(int i) const { return config_.stepType(i); }
   const P007GameConfig& config() const { return config_; }
 
@@ -123,6 +130,7 @@ class P007 : public ZRMBaseExtension {
   // --- Tap, jump, landing ---
   bool onSceneTouchAbe(fe::Node* node, QMTouchEvent* event);
   void npcProjectVec();
+  void npcJumpByType();
   void npcJumpToDestination(fe::Node* node, fe::Vec2 start, fe::Vec2 end, fe::Vec2 offset,
                             int frames, float lift);
   void npcJumpToDestination(fe::Node* node, fe::Vec2 start, fe::Vec2 end, int frames, float lift,
@@ -132,8 +140,10 @@ class P007 : public ZRMBaseExtension {
   void npcDownHandler();
   void controlCamera(int type);
   void npcResetZorder();
+  void jumpNpcZorder();
   void changeNpcZorder(int type);
   void setSaveStartPos();
+  void resetSavePos();
   void visibleNPCShadow(bool visible);
   void npcPlayAnm(int code);
   void activeGrass(fe::Vec2 delta, bool back);
@@ -142,6 +152,8 @@ class P007 : public ZRMBaseExtension {
   void moveNpcInWater(bool hit);
   void gameSave();
   void moveNpcToStartPos();
+  void resetJumpStepToSave();
+  void resetTotalVec();
   void resetJumpStepPng(int fromIndex);
   void npcFadeOutIn();
   void setNpcSlotOpacity();
@@ -206,7 +218,9 @@ class P007 : public ZRMBaseExtension {
   static std::string timeText(int seconds);
 
   // --- Opening instruction ---
+  void instruction();
   void instructorBegin();
+  void waterWaveAciton();
   void instructorEnd();
 
   // --- Looking in (tests) ---
