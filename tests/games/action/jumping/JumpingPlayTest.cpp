@@ -139,17 +139,29 @@ class Jumping : public ::testing::Test {
     return !info || (info->state == 0 && info->clock <= info->startDelay - 0.6f);
   }
 
-  // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave. A
-  // pipe's stone is only stepped on while the step after it is clear as well (a quiet pipe, a
-  // stick far off), so that the dog need not wait under a pipe.
+  // Whether the stick of step index i is at least 400 points off and not coming closer.
+  static bool stickLeaving(P007* p, int i) {
+    Node* stick = p->getStickByJumNum(i);
+    Node* stone = p->getNormalStepByJumNum(i);
+    BzSchedule* s = stick ? p->getScheduleManager()->getScheduleByNode(stick) : nullptr;
+    if (!s || !stone) return true;
+    const Vec2 away = stick->getPosition() - P007::getNpcPosConvertPos(stone, stick);
+    const Vec2 v = s->getScheduleControl().velocity;
+    return stickDistance(p, i) >= 400 && (s->getScheduleControl().hold || v.dot(away) > 0);
+  }
+
+  // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave. The
+  // stones of a row of pipes are only stepped on while every pipe of the row is quiet and a stick
+  // after the row is moving off, so that the dog need not wait under a pipe.
   static bool safeNow(P007* p) {
     const int next = p->getJump().idx() + 1;
     const Step_Type kind = p->getJumptStepType(next);
     if (kind == kStepStick && stickDistance(p, next) < 400) return false;
     if (kind == kStepPipe) {
-      const Step_Type after = p->getJumptStepType(next + 1);
-      if (!pipeQuiet(p, next) || !pipeQuiet(p, next + 1)) return false;
-      if (after == kStepStick && stickDistance(p, next + 1) < 480) return false;
+      int after = next;
+      for (; p->getJumptStepType(after) == kStepPipe; ++after)
+        if (!pipeQuiet(p, after)) return false;
+      if (p->getJumptStepType(after) == kStepStick && !stickLeaving(p, after)) return false;
     }
     return p->canReachNext();
   }
@@ -158,7 +170,7 @@ class Jumping : public ::testing::Test {
 
   // Waits until the dog may jump, then jumps when the way ahead is safe.
   bool safeJump(GameDriver& game, P007* p) {
-    if (!game.waitUntil([&] { return canTap(p) && safeNow(p); }, 20, "a safe moment to jump"))
+    if (!game.waitUntil([&] { return canTap(p) && safeNow(p); }, 60, "a safe moment to jump"))
       return false;
     const float before = p->getJump().index;
     tapRiver(game);
