@@ -139,29 +139,26 @@ class Jumping : public ::testing::Test {
     return !info || (info->state == 0 && info->clock <= info->startDelay - 0.6f);
   }
 
-  // Whether the stick of step index i is at least 400 points off and not coming closer.
-  static bool stickLeaving(P007* p, int i) {
-    Node* stick = p->getStickByJumNum(i);
-    Node* stone = p->getNormalStepByJumNum(i);
-    BzSchedule* s = stick ? p->getScheduleManager()->getScheduleByNode(stick) : nullptr;
-    if (!s || !stone) return true;
-    const Vec2 away = stick->getPosition() - P007::getNpcPosConvertPos(stone, stick);
-    const Vec2 v = s->getScheduleControl().velocity;
-    return stickDistance(p, i) >= 400 && (s->getScheduleControl().hold || v.dot(away) > 0);
+  // Whether the pipe of step index i sprays within a few frames.
+  static bool pipeAboutToSpray(P007* p, int i) {
+    if (p->getJumptStepType(i) != kStepPipe) return false;
+    WaterPipeInfo* info = pipeOf(p, i);
+    return info && info->state == 1 &&
+           info->clock >= info->startDelay + info->extraDelay + info->rockTime - 0.1f;
   }
 
   // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave. The
-  // stones of a row of pipes are only stepped on while every pipe of the row is quiet and a stick
-  // after the row is moving off, so that the dog need not wait under a pipe.
+  // stones of a row of pipes are only stepped on while every pipe of the row is quiet; a dog whose
+  // pipe is about to spray leaves even towards a stick, which may miss it, rather than be sprayed.
   static bool safeNow(P007* p) {
-    const int next = p->getJump().idx() + 1;
+    const int here = p->getJump().idx();
+    const int next = here + 1;
     const Step_Type kind = p->getJumptStepType(next);
-    if (kind == kStepStick && stickDistance(p, next) < 400) return false;
+    if (kind == kStepStick && stickDistance(p, next) < 400 && !pipeAboutToSpray(p, here))
+      return false;
     if (kind == kStepPipe) {
-      int after = next;
-      for (; p->getJumptStepType(after) == kStepPipe; ++after)
-        if (!pipeQuiet(p, after)) return false;
-      if (p->getJumptStepType(after) == kStepStick && !stickLeaving(p, after)) return false;
+      for (int i = next; p->getJumptStepType(i) == kStepPipe; ++i)
+        if (!pipeQuiet(p, i)) return false;
     }
     return p->canReachNext();
   }
@@ -179,7 +176,7 @@ class Jumping : public ::testing::Test {
 
   // Jumps safely until the dog stands on step index `index`.
   bool jumpTo(GameDriver& game, P007* p, int index) {
-    for (int guard = 0; guard < 40 && p->getJump().idx() < index; ++guard) {
+    for (int guard = 0; guard < 120 && p->getJump().idx() < index; ++guard) {
       const int falls = p->getFallCount();
       if (!safeJump(game, p)) return false;
       if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > falls; }, 6,
