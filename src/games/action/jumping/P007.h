@@ -214,6 +214,10 @@ class P007 : public ZRMBaseExtension {
   void gameWillOver();
   void endGame();
   void settlementFinish();
+  // The points of a path file's curves: all curves in order (each giving at most as many points
+  // as the first), or curve number `curve` counted from 1.
+  static std::vector<fe::Vec2> joinCurves(const std::vector<std::vector<fe::Vec2>>& curves,
+                                          int curve, bool allCurves);
   static int timeGold(int seconds);
   static std::string timeText(int seconds);
 

@@ -161,19 +161,27 @@ void P007::loadPath(const char* file, int curve, bool allCurves, Vec2 extraOffse
     FE_LOGW("P007", "path file %s has no curves", file);
     return;
   }
+  path_ = joinCurves(curves, curve, allCurves);
+  if (path_.empty()) return;
+  const Vec2 offset = path_.front() - pet_->getPosition();
+  for (Vec2& p : path_) p = p - offset + extraOffset;
+}
+
+std::vector<Vec2> P007::joinCurves(const std::vector<std::vector<Vec2>>& curves, int curve,
+                                   bool allCurves) {
+  std::vector<Vec2> points;
+  if (curves.empty()) return points;
   if (allCurves) {
     // Each curve gives as many points as the first, but never more than it has.
     const size_t firstCount = curves.front().size();
     for (const auto& c : curves)
-      for (size_t i = 0; i < std::min(firstCount, c.size()); ++i) path_.push_back(c[i]);
+      for (size_t i = 0; i < std::min(firstCount, c.size()); ++i) points.push_back(c[i]);
   } else {
-    // The aim zone counts curves from 1.
+    // The aim zone counts curves from 1; a file with fewer curves gives its last.
     const int index = std::clamp(curve, 1, static_cast<int>(curves.size())) - 1;
-    path_ = curves[index];
+    points = curves[static_cast<size_t>(index)];
   }
-  if (path_.empty()) return;
-  const Vec2 offset = path_.front() - pet_->getPosition();
-  for (Vec2& p : path_) p = p - offset + extraOffset;
+  return points;
 }
 
 void P007::updatePassPos() {
