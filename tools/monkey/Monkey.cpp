@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include "app/scene/Loading.h"
-#include "app/scene/PBase.h"
 #include "app/scene/PLoader.h"
 #include "driver/GamePlayer.h"
 #include "driver/Stage.h"
@@ -25,7 +24,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "widgets/base/QMBase.h"
-#include "widgets/button/QMButton.h"
 
 namespace {
 
@@ -82,20 +80,6 @@ std::vector<Target> reachableWidgets() {
   fe::Scene* scene = director->getCurrentGameScene();
   if (scene && visibleUpward(scene)) collect(scene, director->getWinSize(), out);
   return out;
-}
-
-// A game scene's Back button takes touches rather than clicks, so the search above passes it by;
-// while it is shown and enabled the scene can still be left all the same.
-bool backReachable() {
-  fe::Director* director = fe::Director::instance();
-  fe::Scene* scene = director->getCurrentGameScene();
-  if (!scene || scene->getChildren().empty() || !visibleUpward(scene)) return false;
-  auto* base = dynamic_cast<PBase*>(scene->getChildren().front());
-  QMButton* back = base ? base->getBackBtn() : nullptr;
-  if (!back || !back->isEnabled() || !back->getParent() || !visibleUpward(back)) return false;
-  const Vec2 at = back->getParent()->convertToWorldSpace(back->getPosition());
-  const fe::Size win = director->getWinSize();
-  return at.x >= 0 && at.y >= 0 && at.x <= win.width && at.y <= win.height;
 }
 
 class Monkey {
@@ -189,8 +173,7 @@ class Monkey {
   void act() {
     ++actions_;
     std::vector<Target> widgets = reachableWidgets();
-    if (!widgets.empty() || backReachable())
-      lastProgress_ = std::max(lastProgress_, game_.gameSeconds());
+    if (!widgets.empty()) lastProgress_ = std::max(lastProgress_, game_.gameSeconds());
     const int roll = below(100);
     mix(static_cast<unsigned long>(roll));
     std::snprintf(g_where, sizeof g_where, "in %s at %.1f s of game time, action %d (roll %d)",
