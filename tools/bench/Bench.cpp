@@ -7,7 +7,8 @@
 //
 // It also times the first frame after launch, and with --changes N goes on through N more scene
 // changes and tells how heap in use, live nodes and textures grew over them, measured each time
-// on the map once caches are purged.
+// on the map once caches are purged. With --textures it lists the largest textures each scene
+// holds; --scene N plays only scene N.
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -149,7 +150,8 @@ struct Timed {
 
 class Bench {
  public:
-  Bench(GamePlayer& game, double seconds) : game_(game), seconds_(seconds) {}
+  Bench(GamePlayer& game, double seconds, bool listTextures)
+      : game_(game), seconds_(seconds), listTextures_(listTextures) {}
 
   // One drawn, finished update, noted in `row`.
   void frame(Row& row) {
@@ -252,8 +254,31 @@ class Bench {
     const int frames = std::max(1, static_cast<int>(seconds_ * 60));
     for (int i = 0; i < frames && game_.isRunning(); ++i) frame(row);
     row.peakMb = peakMemoryMb();
+    if (listTextures_) printTextures(row.name);
     rows_.push_back(std::move(row));
     return true;
+  }
+
+  // The cached textures of the scene on stage, largest first, beside all textures held.
+  void printTextures(const std::string& scene) const {
+    auto list = fe::TextureCache::instance().listTextures();
+    auto bytes = [](const fe::Texture2D* t) {
+      return static_cast<double>(t->getPixelsWide()) * t->getPixelsHigh() * 4 / (1024.0 * 1024.0);
+    };
+    std::sort(list.begin(), list.end(),
+              [&](const auto& a, const auto& b) { return bytes(a.second) > bytes(b.second); });
+    double cached = 0;
+    for (const auto& [key, texture] : list) cached += bytes(texture);
+    std::printf("%s: %zu cached textures, %.1f MB, of %.1f MB of textures in all\n", scene.c_str(),
+                list.size(), cached,
+                static_cast<double>(fe::Texture2D::liveBytes()) / (1024.0 * 1024.0));
+    for (size_t i = 0; i < list.size() && i < 12; ++i) {
+      const std::string& key = list[i].first;
+      const size_t slash = key.find("/game/");
+      std::printf("  %6.1f MB %5d x %-5d %s\n", bytes(list[i].second),
+                  list[i].second->getPixelsWide(), list[i].second->getPixelsHigh(),
+                  slash == std::string::npos ? key.c_str() : key.c_str() + slash + 1);
+    }
   }
 
   void print(double layerMs) const {
@@ -281,12 +306,15 @@ class Bench {
   static constexpr int kMaxLoadingFrames = 60 * 20;
   GamePlayer& game_;
   double seconds_;
+  bool listTextures_;
   std::vector<Row> rows_;
   Row loading_{"loading", {}, {}, -1, 0};
 };
 
 int usage() {
-  std::fprintf(stderr, "usage: fennory-bench [--seconds S] [--changes N] [--size WxH]\n");
+  std::fprintf(
+      stderr,
+      "usage: fennory-bench [--seconds S] [--changes N] [--size WxH] [--scene N] [--textures]\n");
   return 2;
 }
 
@@ -294,6 +322,8 @@ int usage() {
 
 int main(int argc, char** argv) {
   double seconds = 10, changes = 0;
+  bool listTextures = false;
+  double onlyScene = 0;
   fe::play::GameOptions options;
   options.finishEachFrame = true;
   for (int i = 1; i < argc; ++i) {
@@ -302,6 +332,10 @@ int main(int argc, char** argv) {
       if (!fe::play::parseNumber(argv[++i], seconds) || seconds <= 0) return usage();
     } else if (arg == "--changes" && i + 1 < argc) {
       if (!fe::play::parseNumber(argv[++i], changes) || changes < 0) return usage();
+    } else if (arg == "--scene" && i + 1 < argc) {
+      if (!fe::play::parseNumber(argv[++i], onlyScene) || onlyScene <= 0) return usage();
+    } else if (arg == "--textures") {
+      listTextures = true;
     } else if (arg == "--size" && i + 1 < argc) {
       if (!fe::play::parseSize(argv[++i], options.frame)) return usage();
     } else {
@@ -319,19 +353,22 @@ int main(int argc, char** argv) {
   if (!game.isRunning()) return 1;
   game.step(1, true);
   const double firstFrameMs = millisecondsBetween(launch, Clock::now());
+  const double firstFrameMb = peakMemoryMb();
 
   const double layerMs = timeOneLayer();
   // The splash hands over to the title by itself.
   game.stepSeconds(4, false);
 
-  Bench bench(game, seconds);
+  Bench bench(game, seconds, listTextures);
   // A copy: each visit swaps its scene's loader for a timed one for a while.
   const std::map<GameNumber, PLoader*> scenes = PLoader::loaderMap();
   for (const auto& [number, loader] : scenes) {
+    if (onlyScene > 0 && number != static_cast<GameNumber>(onlyScene)) continue;
     if (!bench.play(number, loader)) failed = true;
   }
   bench.print(layerMs);
-  std::printf("first frame after launch: %.0f ms\n", firstFrameMs);
+  std::printf("first frame after launch: %.0f ms, resident by then %.1f MB\n", firstFrameMs,
+              firstFrameMb);
   if (changes > 0) {
     std::vector<GameNumber> numbers;
     for (const auto& [number, loader] : scenes) {
