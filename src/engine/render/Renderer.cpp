@@ -282,13 +282,24 @@ void Renderer::flush() {
     startPending();
     drawQueue(drawing, 0);
     drawBatch();
+    // The next frame queues into this storage again; what it held lets go now.
+    drawing.triangles.clear();
+    drawing.customs.clear();
+    spare_ = std::move(drawing);
   }
   flushing_ = false;
 }
 
 void Renderer::startPending() {
-  pending_ = Pending{};
-  pending_.queues.emplace_back();
+  // Reuses the storage of a queue drawn before: a frame allocates nothing once it has run.
+  pending_ = std::move(spare_);
+  spare_ = Pending{};
+  pending_.queues.resize(1);
+  pending_.queues[0].clear();
+  pending_.vertices.clear();
+  pending_.indices.clear();
+  pending_.triangles.clear();
+  pending_.customs.clear();
   // Groups still open keep collecting; hang them into their parents again.
   for (size_t i = 1; i < groups_.size(); ++i) {
     int id = createRenderQueue();

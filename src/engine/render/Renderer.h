@@ -149,6 +149,8 @@ class Renderer {
 
   Size designSize_;
   Pending pending_;
+  // A drawn queue, emptied, whose storage the next one takes.
+  Pending spare_;
   std::vector<int> groups_;
   std::vector<Mat4> modelViews_;
   std::vector<RenderTarget> targets_;
