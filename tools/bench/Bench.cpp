@@ -379,6 +379,8 @@ int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
   GamePlayer game(options);
   if (!game.isRunning()) return 1;
+  // Frames are timed as the game runs them: nobody waits for the loading workers.
+  game.setWaitsForWorkers(false);
   game.step(1, true);
   const double firstFrameMs = millisecondsBetween(launch, Clock::now());
   const double firstFrameMb = peakMemoryMb();

@@ -24,7 +24,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "widgets/base/QMBase.h"
-#include "widgets/json/QMLayerJsonPreload.h"
 
 namespace {
 
@@ -55,11 +54,13 @@ bool visibleUpward(fe::Node* node) {
   return true;
 }
 
-// Every visible, enabled, clickable widget of the shown scene whose centre is on screen.
+// Every visible, enabled widget of the shown scene that takes a touch (clicked or dragged, as a
+// widget's own touch handling decides) and whose centre is on screen.
 void collect(fe::Node* node, const fe::Size& win, std::vector<Target>& out) {
   if (!node->isVisible()) return;
   if (auto* widget = dynamic_cast<QMBase*>(node)) {
-    if (widget->isClickAble() && widget->isEnabled() && node->getParent()) {
+    if ((widget->isClickAble() || widget->isMoveAble()) && widget->isEnabled() &&
+        node->getParent()) {
       fe::Rect box = node->getBoundingBox();
       fe::Vec2 low = node->getParent()->convertToWorldSpace(box.origin);
       fe::Vec2 high = node->getParent()->convertToWorldSpace(
@@ -162,15 +163,9 @@ class Monkey {
   // Mixes what was done into the trace, so two runs of a seed can be compared.
   void mix(unsigned long value) { trace_ = trace_ * 1000003ul ^ value; }
 
-  // Time passes in real time for the preloader's workers only: while they have work, give them
-  // a moment before each update, so that their results arrive at the same update every run.
+  // The player lets the loading workers finish before each update, so a seed repeats.
   void step(int frames, bool drawLast = false) {
     for (int i = 0; i < frames && game_.isRunning(); ++i) {
-      for (int wait = 0; wait < 200 && QMLayerJsonPreload::getInstance()->getTaskCount() > 0;
-           ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (wait == 20) break;
-      }
       game_.step(1, drawLast && i == frames - 1);
     }
   }
@@ -355,6 +350,10 @@ int main(int argc, char** argv) {
   std::printf("\n%d actions over %.0f s of game time, trace %016lx\n", play.actions(),
               game.gameSeconds(), play.trace());
   if (!failure.empty()) {
+    // What the toddler last saw, for whoever mends it.
+    const std::string shot =
+        game.screenshot("monkey/failed_seed" + std::to_string(static_cast<long>(seed)));
+    if (!shot.empty()) std::fprintf(stderr, "fennory-monkey: last frame in %s\n", shot.c_str());
     std::fprintf(stderr, "fennory-monkey: %s\n", failure.c_str());
     return 1;
   }

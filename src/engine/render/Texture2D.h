@@ -66,6 +66,7 @@ class Texture2D : public Ref {
   void replacePixels(const uint8_t* rgba, int width, int height);
   // replacePixels with the image's pixels (a picture of the texture's size).
   void replaceWithImage(Image* image);
+  void qm_replaceTextureFromImage(Image* image) { replaceWithImage(image); }
   // Uploads an image of any size in place, taking its size and premultiplication.
   bool updateWithImage(Image* image);
 

@@ -30,6 +30,7 @@ struct TextureCache::Worker {
   std::deque<std::string> jobs;
   std::deque<Done> done;
   bool stop = false;
+  bool decoding = false;
   std::thread thread;
 
   Worker() : thread([this] { run(); }) {}
@@ -51,11 +52,13 @@ struct TextureCache::Worker {
         if (stop) return;
         key = std::move(jobs.front());
         jobs.pop_front();
+        decoding = true;
       }
       Done d{key, {}, false};
       d.ok = !key.empty() && Image::decodeFile(key, d.pixels);
       std::lock_guard lock(mutex);
       done.push_back(std::move(d));
+      decoding = false;
     }
   }
 };
@@ -170,6 +173,12 @@ void TextureCache::callBack(const Request& r, Texture2D* texture) {
   } else if (r.loaded) {
     r.loaded(nullptr);
   }
+}
+
+bool TextureCache::workerIdle() const {
+  if (!worker_) return true;
+  std::lock_guard lock(worker_->mutex);
+  return worker_->jobs.empty() && !worker_->decoding;
 }
 
 size_t TextureCache::pendingLoads() const {

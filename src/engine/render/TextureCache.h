@@ -61,6 +61,9 @@ class TextureCache {
   void processLoadedImages();
   // Asynchronous loads that have not called back yet.
   size_t pendingLoads() const;
+  // True when the decoding worker has nothing queued or in hand: what it finished waits for the
+  // next update. Tools that step the game on their own clock wait for this.
+  bool workerIdle() const;
 
  private:
   struct Worker;

@@ -217,7 +217,10 @@ void P009::buildRole() {
   roleLayer->addChild(role);
   RoleData* data = role->getData();
   if (data && data->getUse() > 0) {
+    // Where the player last put the dog; a window of another shape may cut that place off.
     role->setPosition(Vec2(data->getX(), data->getY()));
+    const Vec2 offset = getNodeInScreenOffset(role, true);
+    if (offset != Vec2(0, 0)) VHNode::pos_offset(role, offset);
   } else if (fe::Node* pet = sceneJson_->getSubNode("pet")) {
     role->setPosition(VHNode::pos_to_other(pet, role, false));
   } else {
@@ -364,6 +367,8 @@ void P009::onRoleTouchEnd(fe::Node*, QMTouchEvent*) {
   if (RoleData* data = role->getData()) {
     data->setX(role->getPositionX());
     data->setY(role->getPositionY());
+    // The place counts from now on: the next visit finds the dog where it was put.
+    data->setUse(1);
     data->RWData(RoleData::kAll, false);
   }
   role->visibleShadow(true, 0.2f);

@@ -115,6 +115,7 @@ void QMLayerJsonPreload::parseJsonThreadRun() {
       requestReady_.wait(lock, [this] { return !requests_.empty(); });
       request = requests_.front();
       requests_.pop_front();
+      ++working_;
     }
     PreloadJsonResourceInfo* result = nullptr;
     if (request->result) {
@@ -131,9 +132,18 @@ void QMLayerJsonPreload::parseJsonThreadRun() {
         parseSpineJson(result);
       }
     }
-    std::lock_guard lock(resultMutex_);
-    results_.push_back(result);
+    {
+      std::lock_guard lock(resultMutex_);
+      results_.push_back(result);
+    }
+    std::lock_guard lock(requestMutex_);
+    --working_;
   }
+}
+
+bool QMLayerJsonPreload::workersIdle() {
+  std::lock_guard lock(requestMutex_);
+  return requests_.empty() && working_ == 0;
 }
 
 void QMLayerJsonPreload::parseJson(PreloadJsonResourceInfo* result) {

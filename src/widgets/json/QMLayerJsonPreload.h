@@ -64,6 +64,9 @@ class QMLayerJsonPreload : public fe::Ref {
   // Requests whose result the engine thread has not yet taken; the loading screen waits while
   // it is above 0.
   int getTaskCount() const { return taskCount_; }
+  // True when no worker holds or waits on a request: what they finished is queued for the
+  // engine thread. Tools that step the game on their own clock wait for this.
+  bool workersIdle();
 
   // What parses skeleton data on the workers: the skeleton-data cache unless replaced; with an
   // empty one, skeletons are only scanned and their page images loaded.
@@ -93,6 +96,7 @@ class QMLayerJsonPreload : public fe::Ref {
   std::mutex requestMutex_;
   std::condition_variable requestReady_;
   std::deque<PreloadInfo*> requests_;
+  int working_ = 0;  // requests a worker has taken and not yet finished (under requestMutex_)
   std::mutex resultMutex_;
   std::deque<PreloadJsonResourceInfo*> results_;
   std::thread workers_[2];

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonTextureCacheLoader.h"
+#include "engine/skeleton/SlotAttachmentTextures.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 
 namespace {
@@ -55,9 +56,8 @@ void QMSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
   const auto& old = static_cast<const fe::RegionAttachment&>(*place);
 
   // The registered texture under that key, else the file through the texture cache.
-  fe::SkeletonTexture registered = fe::SkeletonTextureRegistry::instance().get(file);
-  fe::Texture2D* texture = registered.texture ? dynamic_cast<fe::Texture2D*>(registered.texture)
-                                              : fe::TextureCache::instance().addImage(file);
+  fe::Texture2D* texture = fe::_getSlotAttachmentTexture(file);
+  if (!texture) texture = fe::TextureCache::instance().addImage(file);
   if (!texture) {
     FE_LOGW(kTag, "slot %s keeps its picture: %s cannot be loaded", slotName.c_str(), file.c_str());
     return;
@@ -97,10 +97,9 @@ void QMSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
 void QMSkeletonAnimation::setSlotTexture(const std::string& slot, fe::Texture2D* texture,
                                          bool flip) {
   if (!texture) return;
-  fe::SkeletonTextureRegistry& registry = fe::SkeletonTextureRegistry::instance();
-  registry.add(kSlotTextureKey, {texture, texture->getPixelsWide(), texture->getPixelsHigh()});
+  fe::_addSlotAttachmentTexture(kSlotTextureKey, texture);
   setSlotTexture(slot, kSlotTextureKey, "RGBA8888", flip);
-  registry.remove(kSlotTextureKey);
+  fe::_removeSlotAttachmentTexture(kSlotTextureKey);
 }
 
 void QMSkeletonAnimation::clearSlotTexture(const std::string& slotName) {

@@ -312,7 +312,7 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     EXPECT_EQ(readInt(propKey(2, "use")), -1) << "the first paper's slot is freed";
     EXPECT_EQ(readInt(propKey(3, "item_index")), 2);
 
-    // The dog is picked up, carried and put down; its place is written, its use stays 0.
+    // The dog is picked up, carried and put down; its place is written and marked as kept.
     Role* dog = room->getRole();
     const Vec2 dogAt = centre(dog);
     game.drag(dogAt, dogAt + Vec2(-250, 40), 0.6);
@@ -322,7 +322,7 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     EXPECT_EQ(dog->getFollowClone(), nullptr);
     EXPECT_FLOAT_EQ(readFloat(roleKey("x")), dog->getPositionX());
     EXPECT_FLOAT_EQ(readFloat(roleKey("y")), dog->getPositionY());
-    EXPECT_LE(readInt(roleKey("use")), 0);
+    EXPECT_EQ(readInt(roleKey("use")), 1);
     game.screenshot("room/furnished");
     game.restart();
   }
@@ -343,15 +343,18 @@ TEST_F(Room, FurnishedByTouchesAndKeptAcrossRestarts) {
     EXPECT_TRUE(item(room, 4, 2)->getIsUsed());
     EXPECT_FALSE(item(room, 1, 1)->isNew()) << "seen once, never new again";
 
-    // The dog stands at its marker again, as every visit.
+    // The dog stands where it was put down, not at its marker.
     Node* pet = room->getSceneJson()->getSubNode("pet");
     ASSERT_NE(pet, nullptr);
-    EXPECT_NEAR(room->getRole()->getPositionX(),
-                room->getRole()
-                    ->getParent()
-                    ->convertToNodeSpace(pet->getParent()->convertToWorldSpace(pet->getPosition()))
-                    .x,
-                0.5f);
+    EXPECT_FLOAT_EQ(room->getRole()->getPositionX(), readFloat(roleKey("x")));
+    EXPECT_FLOAT_EQ(room->getRole()->getPositionY(), readFloat(roleKey("y")));
+    EXPECT_GT(std::fabs(room->getRole()->getPositionX() -
+                        room->getRole()
+                            ->getParent()
+                            ->convertToNodeSpace(
+                                pet->getParent()->convertToWorldSpace(pet->getPosition()))
+                            .x),
+              100.0f);
 
     // Dropped on the bar's lower part, the chair goes back to the bar.
     game.drag(centre(node), Vec2(centre(node).x, 10), 0.6);

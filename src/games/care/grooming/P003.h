@@ -207,6 +207,65 @@ class P003 : public ZRMBaseExtension {
   void partFinish();
   void _5_faceDraw_noneOperaHint();
   void _7_part_noneOperaHint();
+  // The same operations under the names of each step's own items: face stickers (step 5) and
+  // decorations (step 7).
+  void initFaceDrawScrollLayer() { initPlacedScrollLayer(faceKind()); }
+  bool onFaceDrawTouchAble(fe::Node* node, QMTouchEvent* event) {
+    return onPlacedItemTouchAble(faceKind(), node, event);
+  }
+  bool onFaceDrawWillMoveTo(fe::Node* node, QMTouchEvent* event) {
+    return onPlacedItemWillMoveTo(faceKind(), node, event);
+  }
+  void onFaceDrawTouchEnd(fe::Node* node, QMTouchEvent* event) {
+    onPlacedItemTouchEnd(faceKind(), node, event);
+  }
+  void clickFaceUse(QMLayer* item) { clickPlacedUse(faceKind(), item); }
+  bool faceCheckRange(QMSprite* sprite) { return faceCheckRange(sprite, true); }
+  std::string getFaceSpFileNameByTag(int n) { return getPlacedFileName(faceKind(), n); }
+  QMSprite* addFaceToRole(QMSprite* icon, const fe::Vec2& world, bool) {
+    return addPlacedToRole(faceKind(), icon, world);
+  }
+  void facePlaceEndDeal(QMSprite* icon, QMSprite* placed) {
+    placedEndDeal(faceKind(), icon, placed);
+  }
+  bool onSetFaceTouchAble(fe::Node* node, QMTouchEvent* event) {
+    return onSetPlacedTouchAble(faceKind(), node, event);
+  }
+  bool onSetFaceWillMoveTo(fe::Node*, QMTouchEvent*) { return true; }
+  void onSetFaceMoving(fe::Node* node, QMTouchEvent* event) { onSetPlacedMoving(node, event); }
+  void onSetFaceTouchEnded(fe::Node* node, QMTouchEvent* event) {
+    onSetPlacedTouchEnded(faceKind(), node, event);
+  }
+  void removeSetFace() { removeSetPlaced(faceKind()); }
+  void initPartScrollLayer() { initPlacedScrollLayer(partKind()); }
+  bool onPartTouchAble(fe::Node* node, QMTouchEvent* event) {
+    return onPlacedItemTouchAble(partKind(), node, event);
+  }
+  bool onPartWillMoveTo(fe::Node* node, QMTouchEvent* event) {
+    return onPlacedItemWillMoveTo(partKind(), node, event);
+  }
+  void onPartTouchEnded(fe::Node* node, QMTouchEvent* event) {
+    onPlacedItemTouchEnd(partKind(), node, event);
+  }
+  void clickPartUse(QMLayer* item) { clickPlacedUse(partKind(), item); }
+  fe::Vec2 getRandPosInPartRange() { return getRandPosInFaceRange(); }
+  bool partCheckRange(QMSprite* sprite) { return faceCheckRange(sprite, false); }
+  std::string getPartSpFileNameByTag(int n) { return getPlacedFileName(partKind(), n); }
+  QMSprite* addPartToRole(QMSprite* icon, const fe::Vec2& world, bool) {
+    return addPlacedToRole(partKind(), icon, world);
+  }
+  void partPlaceEndDeal(QMSprite* icon, QMSprite* placed) {
+    placedEndDeal(partKind(), icon, placed);
+  }
+  bool onSetPartTouchAble(fe::Node* node, QMTouchEvent* event) {
+    return onSetPlacedTouchAble(partKind(), node, event);
+  }
+  bool onSetPartWillMoveTo(fe::Node*, QMTouchEvent*) { return true; }
+  void onSetPartMoving(fe::Node* node, QMTouchEvent* event) { onSetPlacedMoving(node, event); }
+  void onSetPartTouchEnded(fe::Node* node, QMTouchEvent* event) {
+    onSetPlacedTouchEnded(partKind(), node, event);
+  }
+  void removeSetPart() { removeSetPlaced(partKind()); }
 
   // Step 6 (P003CoolEyes.cpp).
   void step6Init();

@@ -25,7 +25,7 @@ P003::PlacedKind P003::partKind() {
 
 void P003::step7Init() {
   decorationBar->setVisible(true);
-  initPlacedScrollLayer(partKind());
+  initPartScrollLayer();
   setEditFrameCallbacks(partKind());
 }
 

@@ -18,7 +18,7 @@ P003::PlacedKind P003::faceKind() {
 
 void P003::step5Init() {
   faceDrawBar->setVisible(true);
-  initPlacedScrollLayer(faceKind());
+  initFaceDrawScrollLayer();
   buildEditFrame();
   setEditFrameCallbacks(faceKind());
 }
