@@ -142,12 +142,22 @@ bool QMSkeletonAnimation::setSlotAttachmentTexture(const std::string& slotName,
   if (w <= 0 || h <= 0) return false;
   int x = static_cast<int>(region->u * page->width + 0.5f);
   int y = static_cast<int>(region->v * page->height + 0.5f);
-  // Rows of the region's width; an image too small for the region is refused.
-  if (image && (image->getWidth() < w || image->getHeight() < h)) return false;
+  // The page may keep only the opaque box of the picture: the image is the whole picture, and
+  // the box is taken from where it sits in it (offsets count from the bottom-left).
+  int fromX = 0, fromY = 0;
+  if (!region->rotate && region->originalWidth > 0 && region->originalHeight > 0) {
+    fromX = static_cast<int>(region->offsetX + 0.5f);
+    fromY = static_cast<int>(region->originalHeight - region->offsetY - region->height + 0.5f);
+    fromX = std::max(fromX, 0);
+    fromY = std::max(fromY, 0);
+  }
+  // An image too small for the picture is refused.
+  if (image && (image->getWidth() < fromX + w || image->getHeight() < fromY + h)) return false;
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 0);
   if (image) {
     for (int row = 0; row < h; ++row) {
-      const uint8_t* from = image->getData() + static_cast<size_t>(row) * image->getWidth() * 4;
+      const uint8_t* from =
+          image->getData() + (static_cast<size_t>(fromY + row) * image->getWidth() + fromX) * 4;
       std::copy(from, from + w * 4, pixels.begin() + static_cast<size_t>(row) * w * 4);
     }
   }
