@@ -90,6 +90,29 @@ def _backdrop():
              + "".join(part(f"M1330 540Q{1330 + dx * .4} {540 - h * .6} {1330 + dx} {540 - h}Q{1330 + dx * .9} {540 - h * .4} 1330 540Z",
                             "#7fcf6a", "#5fb04f", "#3f8a3a", width=3, off=(-8, 0)) for dx, h in ((-46, 80), (-16, 110), (20, 100), (48, 70))))
     s += plant
+    # a round-topped window with the sky outside and a little frilled curtain
+    arch = "M700 270V120Q700 40 800 40Q900 40 900 120V270Z"
+    view = ('<linearGradient id="bath_sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9fdcff"/>'
+            '<stop offset="1" stop-color="#e6f7ff"/></linearGradient>'
+            f'<path d="{arch}" fill="url(#bath_sky)"/>'
+            + flat(fluff([(730, 150), (750, 128), (786, 126), (806, 142), (790, 160), (742, 162)], 16, 0.45), "#ffffff")
+            + flat("M700 270V232Q760 206 820 226Q870 240 900 228V270Z", "#bfe9a8")
+            + '<path d="M800 40V270M700 160H900" stroke="#ffffff" stroke-width="10"/>')
+    window = (part(arch, "#ffffff", "#e6eef5", "#8fb3cf", view, 6, (0, 0))
+              + part(rounded_box(686, 266, 228, 18, 8), "#ffffff", "#e3ebf3", "#8fb3cf", width=4, off=(-4, -4))
+              + part("M696 48Q760 40 904 48V86Q870 104 840 86Q800 104 760 86Q730 104 696 86Z", "#ffd0dc", "#f7b3c6", "#d2708f",
+                     gloss(740, 58, 30, 4, 0.6), 4, (-4, -6)))
+    s += window
+    # a basket of rolled towels on the floor at the left
+    rolls = "".join(part(ellipse_path(x, 520, 30, 24), c, None, None,
+                         f'<path d="M{x} 520m-4 0a4 4 0 1 1 8 0a9 9 0 1 1 -18 0a15 14 0 1 1 30 0" fill="none" stroke="#ffffff" stroke-width="4" opacity=".7"/>',
+                         4, (-4, -4))
+                    for x, c in ((60, "#a6dcf7"), (116, "#ffd0dc"), (168, "#c9f0b0")))
+    basket = (shadow(110, 626, 96, 12, .14) + rolls
+              + part("M20 540H200L186 622Q110 636 34 622Z", "#f0c98f", "#ddb071", "#b0813f",
+                     "".join(f'<path d="M{x} 540L{x + 6} 630" stroke="#ddb071" stroke-width="4"/>' for x in range(40, 200, 26))
+                     + '<path d="M24 570H196M28 600H192" stroke="#ddb071" stroke-width="4"/>', 4, (-8, 0)))
+    s += basket
     mat = part(ellipse_path(600, 668, 330, 62), "#bfe7c8", "#a5d8b2", "#7cb98e",
                f'<path d="{ellipse_path(600, 668, 290, 44)}" fill="none" stroke="#fff" stroke-width="5" stroke-dasharray="18 14"/>', 4, (0, -6))
     s += mat

@@ -101,18 +101,57 @@ def _soot(img, slot):
     return mixed
 
 
+DOGS = range(1, 7)
+SOOT_SCALE = 0.5      # the sooty dog shows for a moment: half-size pictures, stretched into its boxes
+EARS = ("ear_back_l", "ear_back_r", "ear_front_l", "ear_front_r")
+
+
 def black(out):
-    """Dog 1's rig in soot: the same bones and moves, so it stands exactly where the dog stood."""
+    """The sooty dog: the dogs' shared bones and moves, so it stands exactly where the dog stood,
+    with one skin a dog ("dog01" to "dog06", dog 1 by default) so each dog turns sooty in its own
+    shape. Ears sit in front of the head or behind it: every skin fills both ear slots, with an
+    empty picture where that dog has no ear, so one setup pose serves all six."""
     from dogs import rig
     from dogs.breeds import breed
-    b = breed(1)
-    images, rects = {}, {}
-    for slot, atts in rig.parts(b).items():
-        for name, (img, centre) in atts.items():
-            region = name if slot not in EYES else slot
-            images[region] = _soot(img, slot)
-            rects.setdefault(slot, {})[name] = (img.width, img.height, centre)
-    sk = rig.skeleton(b, rects)
+    images, regions, skins, first = {}, {}, {}, None
+    blank = Image.new("RGBA", (2, 2), (0, 0, 0, 0))
+    for number in DOGS:
+        b = breed(number)
+        rects, paths = {}, {}
+        for slot, atts in rig.parts(b).items():
+            for name, (img, centre) in atts.items():
+                sooty = _soot(img, slot)
+                small = sooty.resize((max(2, round(img.width * SOOT_SCALE)), max(2, round(img.height * SOOT_SCALE))), Image.LANCZOS)
+                key = (small.size, small.tobytes())
+                if key not in regions:
+                    regions[key] = f"d{number}_{slot}_{name}"
+                    images[regions[key]] = small
+                rects.setdefault(slot, {})[name] = (img.width, img.height, centre)
+                paths.setdefault(slot, {})[name] = regions[key]
+        skins[number] = (rects, paths)
+        if first is None:
+            first = rig.skeleton(b, rects)
+    images["blank"] = blank
+    sk = first
+    for slot in sk.slots:
+        if slot["name"] in EARS:
+            slot["attachment"] = "ear_" + slot["name"][-1]
+    sk.skins = {}
+    for number in DOGS:
+        rects, paths = skins[number]
+        skin = f"dog{number:02d}"
+        for slot in sk.slots:
+            name, bone = slot["name"], slot["bone"]
+            bx, by = rig.world(*rig.BONE_POS[bone])
+            for att, (w, h, (cx, cy)) in rects.get(name, {}).items():
+                sk.region(skin, name, att, cx - bx, cy - by, w, h, path=paths[name][att])
+            if name in EARS and name not in rects:
+                ear = "ear_" + name[-1]
+                other = name.replace("back", "front") if "back" in name else name.replace("front", "back")
+                w, h, (cx, cy) = rects[other][ear]
+                sk.region(skin, name, ear, cx - bx, cy - by, w, h, path="blank")
+    sk.copy_skin("dog01", "default")
+    sk.skins = {"default": sk.skins.pop("default"), **sk.skins}
     boom = copy.deepcopy(sk.animations["aniScare"])
     boom.name = "aniBoom"
     sk.animations["aniBoom"] = boom

@@ -1,6 +1,9 @@
 """Texture atlases: packs named pictures onto pages and writes the atlas text that goes with a
-skeleton. The text starts with an empty line and ends with a line feed; regions are never
-rotated and keep their full size (no whitespace stripping), so a region's size is its picture's.
+skeleton. The text starts with an empty line and ends with a line feed. Regions are never
+rotated; each keeps only the box of its picture that is not transparent (with one clear pixel
+around it), and the atlas gives the picture's full size as `orig` and where the box sits in it as
+`offset` (from its bottom-left), so attachments keep their size and place while the transparent
+margins take neither page space nor drawing.
 """
 import os
 
@@ -9,6 +12,23 @@ from PIL import Image
 from kit.render import save_png
 
 PAD = 2
+# Page sides are multiples of this; pages need not be powers of two.
+STEP = 16
+
+
+def _round_up(v, step=STEP):
+    return -(-v // step) * step
+
+
+def trim(img):
+    """The box of `img` worth keeping: its non-transparent pixels and one pixel around them, as
+    (left, top, right, bottom); a wholly transparent picture keeps one pixel."""
+    img = img.convert("RGBA")
+    box = img.getchannel("A").getbbox()
+    if box is None:
+        return (0, 0, 1, 1)
+    left, top, right, bottom = box
+    return (max(0, left - 1), max(0, top - 1), min(img.width, right + 1), min(img.height, bottom + 1))
 
 
 def _pack(sizes, width):
@@ -25,23 +45,21 @@ def _pack(sizes, width):
 
 
 def pack(images, max_size=4096):
-    """images: {name: PIL image}. Returns (page image, {name: (x, y, w, h)}) on the smallest
-    power-of-two page that holds them."""
-    sizes = sorted(((k, v.width, v.height) for k, v in images.items()), key=lambda s: (-s[2], -s[1], s[0]))
+    """images: {name: PIL image}. Returns (page image, {name: (x, y, w, h, orig_w, orig_h, off_x,
+    off_y)}) on the smallest page that holds the trimmed pictures."""
+    boxes = {k: trim(v) for k, v in images.items()}
+    dims = {k: (b[2] - b[0], b[3] - b[1]) for k, b in boxes.items()}
+    sizes = sorted(((k, w, h) for k, (w, h) in dims.items()), key=lambda s: (-s[2], -s[1], s[0]))
     widest = max(w for _, w, _ in sizes) + 2 * PAD
     best = None
-    width = 256
-    while width <= max_size:
-        if width >= widest:
-            pos, height = _pack(sizes, width)
-            page_h = 256
-            while page_h < height:
-                page_h *= 2
-            if page_h <= max_size:
-                area = width * page_h
-                if best is None or area < best[0] or (area == best[0] and abs(width - page_h) < abs(best[1] - best[2])):
-                    best = (area, width, page_h, pos)
-        width *= 2
+    for width in range(_round_up(max(widest, 64)), max_size + 1, STEP):
+        pos, height = _pack(sizes, width)
+        page_h = _round_up(height)
+        if page_h > max_size:
+            continue
+        area = width * page_h
+        if best is None or area < best[0] or (area == best[0] and abs(width - page_h) < abs(best[1] - best[2])):
+            best = (area, width, page_h, pos)
     if best is None:
         raise ValueError("pictures do not fit one atlas page")
     _, width, page_h, pos = best
@@ -49,8 +67,9 @@ def pack(images, max_size=4096):
     rects = {}
     for name, img in images.items():
         x, y = pos[name]
-        page.paste(img, (x, y))
-        rects[name] = (x, y, img.width, img.height)
+        left, top, right, bottom = boxes[name]
+        page.paste(img.crop(boxes[name]), (x, y))
+        rects[name] = (x, y, right - left, bottom - top, img.width, img.height, left, img.height - bottom)
     return page, rects
 
 
@@ -58,9 +77,10 @@ def atlas_text(page_name, page_size, rects):
     lines = ["", page_name, f"size: {page_size[0]},{page_size[1]}", "format: RGBA8888",
              "filter: Linear,Linear", "repeat: none"]
     for name in sorted(rects):
-        x, y, w, h = rects[name]
-        lines += [name, "  rotate: false", f"  xy: {x}, {y}", f"  size: {w}, {h}", f"  orig: {w}, {h}",
-                  "  offset: 0, 0", "  index: -1"]
+        x, y, w, h = rects[name][:4]
+        ow, oh, ox, oy = rects[name][4:] if len(rects[name]) > 4 else (w, h, 0, 0)
+        lines += [name, "  rotate: false", f"  xy: {x}, {y}", f"  size: {w}, {h}", f"  orig: {ow}, {oh}",
+                  f"  offset: {ox}, {oy}", "  index: -1"]
     return "\n".join(lines) + "\n"
 
 
@@ -75,7 +95,8 @@ def write(images, atlas_path, page_name=None):
 
 
 def read(atlas_path):
-    """Reads an atlas written by `write`: (page file name, {region: (x, y, w, h)})."""
+    """Reads an atlas written by `write`: (page file name, {region: (x, y, w, h, orig_w, orig_h,
+    off_x, off_y)}); the box (x, y, w, h) on the page holds the picture's kept part."""
     with open(atlas_path) as f:
         lines = f.read().split("\n")
     page, regions, current = None, {}, None
@@ -89,12 +110,19 @@ def read(atlas_path):
             continue  # page header fields
         if not raw.startswith(" "):
             current = raw.strip()
-            regions[current] = [0, 0, 0, 0]
+            regions[current] = [0, 0, 0, 0, None, None, 0, 0]
             continue
         key, _, value = raw.strip().partition(":")
-        nums = [int(v) for v in value.split(",")] if key in ("xy", "size") else None
+        nums = [int(v) for v in value.split(",")] if key in ("xy", "size", "orig", "offset") else None
         if key == "xy":
             regions[current][0:2] = nums
         elif key == "size":
             regions[current][2:4] = nums
+        elif key == "orig":
+            regions[current][4:6] = nums
+        elif key == "offset":
+            regions[current][6:8] = nums
+    for v in regions.values():
+        if v[4] is None:
+            v[4:6] = v[2:4]
     return page, {k: tuple(v) for k, v in regions.items()}

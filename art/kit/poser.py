@@ -137,8 +137,11 @@ class Rig:
 
     def _crop(self, region):
         if region not in self._crops:
-            x, y, w, h = self.regions[region]
-            self._crops[region] = self.page.crop((x, y, x + w, y + h)).convert("RGBa")
+            x, y, w, h, ow, oh, ox, oy = self.regions[region]
+            # The page keeps the picture's opaque box only: put it back in its full frame.
+            whole = Image.new("RGBA", (ow, oh), (0, 0, 0, 0))
+            whole.paste(self.page.crop((x, y, x + w, y + h)), (ox, oh - oy - h))
+            self._crops[region] = whole.convert("RGBa")
         return self._crops[region]
 
     def draw(self, anim=None, t=0.0, scale=0.5, view=None, background=(0, 0, 0, 0)):

@@ -21,7 +21,7 @@ def sky(top, low, sun=(300, 110)):
 
 def cloud(cx, cy, s, tint="#ffffff"):
     pts = [(-90, 10), (-70, -22), (-30, -40), (10, -46), (50, -30), (86, -8), (92, 18), (-80, 22)]
-    return flat(fluff([(cx + x * s, cy + y * s) for x, y in pts], 40 * s, 0.4), tint)
+    return part(fluff([(cx + x * s, cy + y * s) for x, y in pts], 40 * s, 0.4), tint, "#e8f4fc", "#bcd8ec", width=3, off=(-6 * s, -8 * s))
 
 
 def flower(x, y, colour, s=1.0):
@@ -49,7 +49,9 @@ def butterfly(x, y, colour):
 
 
 def bush(x, y, s, tone):
-    return flat(fluff([(x - 70 * s, y), (x - 60 * s, y - 50 * s), (x, y - 80 * s), (x + 60 * s, y - 50 * s), (x + 70 * s, y)], 34 * s, 0.45), tone)
+    d = fluff([(x - 70 * s, y), (x - 60 * s, y - 50 * s), (x, y - 80 * s), (x + 60 * s, y - 50 * s), (x + 70 * s, y)], 34 * s, 0.45)
+    return part(d, tone, palette.shade(tone, 0.1), palette.mix(palette.line(tone), tone, 0.4),
+                gloss(x - 24 * s, y - 50 * s, 14 * s, 7 * s, 0.35), width=3, off=(-8 * s, -8 * s))
 
 
 def band(colour, y0=440, y1=600):
@@ -84,19 +86,36 @@ def park():
     out += flat("M0 400C300 330 700 350 1000 390C1300 340 1600 340 1792 380V768H0Z", "#cdeeb5")
     # trees on the far side
     for x, s, tone in ((120, 1.0, "#a6e28a"), (380, 0.7, "#b8e99e"), (1350, 0.8, "#a6e28a"), (1640, 1.1, "#9ad87c")):
-        out += (flat(rounded_box(x - 12 * s, 300, 24 * s, 110, 8), "#d9a877")
-                + flat(fluff([(x - 90 * s, 300), (x - 50 * s, 300 - 110 * s), (x + 50 * s, 300 - 110 * s), (x + 90 * s, 300), (x, 330)], 44 * s, 0.45), tone))
+        crown = fluff([(x - 90 * s, 300), (x - 50 * s, 300 - 110 * s), (x + 50 * s, 300 - 110 * s), (x + 90 * s, 300), (x, 330)], 44 * s, 0.45)
+        out += (shadow(x, 412, 60 * s, 10, 0.12)
+                + part(rounded_box(x - 12 * s, 300, 24 * s, 110, 8), "#d9a877", "#c48f5f", "#a8794f", width=3, off=(-6, 0))
+                + part(crown, tone, palette.shade(tone, 0.1), palette.mix(palette.line(tone), tone, 0.4),
+                       gloss(x - 36 * s, 250 - 40 * s, 20 * s, 10 * s, 0.35) + dots([(x - 30 * s, 270), (x + 26 * s, 250), (x + 4 * s, 290)], 7 * s, "#ffb0a8"),
+                       width=3, off=(-12, -10)))
     out += flat("M0 440C400 410 1400 410 1792 440V768H0Z", "#bde6a0")
     # the pond with ducks' ripples and lily pads
-    out += flat(ellipse_path(1100, 690, 360, 70), "#a9e1fb") + flat(ellipse_path(1080, 680, 300, 50), "#c4ecff")
+    out += flat(ellipse_path(1100, 694, 372, 78), "#f3e3c0", "#dcc49a", 3)
+    out += flat(ellipse_path(1100, 690, 360, 70), "#a9e1fb", "#7fc3e6", 3) + flat(ellipse_path(1080, 680, 300, 50), "#c4ecff")
     for x, y in ((960, 690), (1210, 700), (1100, 670)):
-        out += flat(ellipse_path(x, y, 34, 12), "#8fd46b") + stroke(f"M{x - 60} {y + 20}q30 -8 60 0", "#ffffff", 3, 0.7)
+        out += (flat(ellipse_path(x, y, 34, 12), "#8fd46b", "#6cb84e", 2) + flat(f"M{x} {y}L{x + 34} {y - 3}L{x + 34} {y + 4}Z", "#c4ecff")
+                + stroke(f"M{x - 60} {y + 20}q30 -8 60 0", "#ffffff", 3, 0.7))
+    out += dots([(1000, 676)], 7, "#ff9fc0") + dots([(1000, 676)], 3, "#ffe680")
+    for x in (770, 800, 1400, 1428):     # reeds at the pond's ends
+        out += stroke(f"M{x} 700q4 -40 -2 -70", "#6cbf4a", 4) + flat(rounded_box(x - 7, 622, 10, 24, 5), "#b07a4c", "#8a5a34", 2)
     out += band("#f6ead2")
     out += bush(200, 660, 0.9, "#9fdc7f") + bush(520, 740, 1.1, "#a8e18a") + bush(1680, 700, 1.0, "#9fdc7f")
     # a bench and a ball: a park for dogs
-    out += (flat(rounded_box(520, 380, 160, 16, 6), "#e0a77a") + flat(rounded_box(520, 352, 160, 16, 6), "#e0a77a")
-            + flat("M536 396h12v30h-12zM652 396h12v30h-12z", "#c98757"))
-    out += flat(circle_path(330, 720, 22), "#ff8a8a") + stroke("M312 714q18 -14 36 0", "#ffffff", 5)
+    out += (shadow(600, 428, 96, 8, 0.14)
+            + part("M536 396h12v30h-12zM652 396h12v30h-12z", "#c98757", "#b07444", "#8a5a34", width=3, off=(-3, 0))
+            + part(rounded_box(520, 352, 160, 16, 6), "#e0a77a", "#c98757", "#a8734a", width=3, off=(-4, -4))
+            + part(rounded_box(520, 380, 160, 16, 6), "#e0a77a", "#c98757", "#a8734a", width=3, off=(-4, -4)))
+    out += shadow(334, 742, 26, 6, 0.16) + part(circle_path(330, 720, 22), "#ff8a8a", "#f06a6a", "#c04a4a",
+                                              stroke("M312 714q18 -14 36 0", "#ffffff", 5) + gloss(322, 710, 6, 4, 0.7), width=3, off=(-4, -4))
+    # a dog house at the far edge of the park
+    out += (shadow(1190, 432, 90, 10, 0.14)
+            + part("M1120 430V360H1260V430Z", "#ffe3b8", "#f5cf98", "#c99a62", part("M1168 430V392Q1190 370 1212 392V430Z", "#a2714c", None, "#7a5434", width=3, off=(-3, -3)), width=3, off=(-8, 0))
+            + part("M1104 366L1190 300L1276 366Z", "#ff8fa3", "#f06f88", "#c04f68", gloss(1158, 336, 18, 5, 0.4, -35), width=3, off=(-6, -6))
+            + part(heart(1190, 346, 26), "#ffffff", None, "#c04f68", width=2, off=(-1, -2)))
     for i, (x, y) in enumerate(scatter(14, 0, W, 640, 750, 11)):
         if not 720 < x < 1480:
             out += flower(x, y, ["#ffffff", "#ffd34e", "#ff8fb1"][i % 3], 0.8)

@@ -31,8 +31,20 @@ QUARTER = TRACK_LENGTH / 4
 FIRST_MARKER = 1100
 BARRIER_Y = 15
 HIGH_STAR_Y, LOW_STAR_Y = 230, 120
-DASH_END = (2700, 4000)  # where a dash that starts at a star ends, from the star
-FINAL_STARS = [(5200, HIGH_STAR_Y), (2300, LOW_STAR_Y)]  # (before the line, y)
+# Where the stars of each group and variant lie. The rivals' rubber band holds them about 800
+# points ahead of a dog that only runs, so the stars are what carry a dog that jumps in time past
+# them: one low star early (the lane's first star is caught running), two in each middle quarter,
+# and three in the last quarter, each reached just after the dash of the one before, so the home
+# straight is a sprint no rival can follow. A dashing dog cannot jump, so no star lies within
+# another's dash, and every dash ends inside its own quarter.
+STARS = {
+    (1, 1): [2200], (1, 2): [2500], (1, 3): [1900],
+    (2, 1): [11400, 15900], (2, 2): [11700, 16000], (2, 3): [11300, 15500],
+    (3, 1): [21600, 25800], (3, 2): [21900, 26100], (3, 3): [21500, 25700],
+    (4, 1): [31700, 35800, 39900], (4, 2): [31800, 35900, 40000], (4, 3): [31900, 36000, 40100],
+}
+MIN_GAP = 800  # between two markers of a group
+DASH_END = (2700, 4300)  # where a dash that starts at a star ends, from the star: no puddle or barrier
 
 
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
@@ -58,35 +70,30 @@ def depth(name, tiles, y, reach):
 
 
 def markers(group, variant):
-    """One group's markers; the same group and variant always give the same course. A star's
-    dash carries the dog about 3000 points on from where it lands, so no puddle or barrier waits
-    where a dash ends (too late for any jump), and a star's dash ends inside its own group."""
+    """One group's markers; the same group and variant always give the same course. Puddles and
+    barriers come every 820 to 1150 points, never within MIN_GAP before a star nor where its
+    dash ends (too late for any jump)."""
     rng = random.Random(group * 10 + variant)
     start = FIRST_MARKER if group == 1 else (group - 1) * QUARTER + 300
-    end = group * QUARTER - 300 if group < 4 else TRACK_LENGTH - FINAL_STARS[0][0] - 700
-    out = sf.Node(f"ob_pos_1_{group:02d}_{variant:02d}", 0, 0, anchor=(0, 0))
-    stars = []
-    x, n = start, 0
+    end = group * QUARTER - 300 if group < 4 else TRACK_LENGTH - 600
+    stars = STARS[(group, variant)]
+    marks = []
+    x = start
     while x < end:
-        n += 1
-        kind = rng.choice(["int", "ban"]) if n == 1 else rng.choices(["int", "ban", "dash"], [4, 4, 2])[0]
-        if kind == "dash" and x + DASH_END[1] >= end:
-            kind = rng.choice(["int", "ban"])
-        if kind != "dash" and any(s + DASH_END[0] <= x <= s + DASH_END[1] for s in stars):
-            kind = "dash" if x + DASH_END[1] < end else None
+        free = not any(s - MIN_GAP < x < s + MIN_GAP or s + DASH_END[0] <= x <= s + DASH_END[1] for s in stars)
+        if free or not marks:
+            marks.append((x, rng.choice(["int", "ban"])))
+        x += rng.randint(820, 1150)
+    marks += [(s, "dash") for s in stars]
+    out = sf.Node(f"ob_pos_1_{group:02d}_{variant:02d}", 0, 0, anchor=(0, 0))
+    for n, (x, kind) in enumerate(sorted(marks), 1):
         if kind == "int":
             out.add(sf.Node(f"int_{n:02d}", x, 0, anchor=(0, 0)))
         elif kind == "ban":
             out.add(sf.Node(f"ban_{n:02d}", x, BARRIER_Y, anchor=(0, 0)))
-        elif kind == "dash":
-            stars.append(x)
-            y = HIGH_STAR_Y if rng.random() < 0.7 else LOW_STAR_Y
+        else:
+            y = LOW_STAR_Y if group == 1 and x == stars[0] else HIGH_STAR_Y
             out.add(sf.Node(f"dash_{n:02d}", x, y, anchor=(0, 0)), sf.Node(f"dashSd_{n:02d}", x, 0, anchor=(0, 0)))
-        x += rng.randint(820, 1150)
-    if group == 4:
-        # the home straight: a star up high, then one low, so the last seconds are a sprint
-        for i, (back, y) in enumerate(FINAL_STARS):
-            out.add(sf.Node(f"dash_{n + i + 1:02d}", TRACK_LENGTH - back, y, anchor=(0, 0)))
     return out
 
 

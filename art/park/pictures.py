@@ -55,12 +55,26 @@ def sky(with_sun):
 
 
 def _tree(x, base, height, fill, kind):
-    trunk = flat(rounded_box(x - 8, base - height * 0.4, 16, height * 0.4 + 4, 6), "#b38457")
+    trunk = part(rounded_box(x - 9, base - height * 0.4, 18, height * 0.4 + 4, 6), "#b38457", "#96693f", "#7a5434", width=3, off=(-5, 0))
     if kind == 0:
-        crown = flat(fluff([(x - 60, base - height * 0.38), (x - 56, base - height * 0.8), (x, base - height), (x + 58, base - height * 0.8), (x + 62, base - height * 0.38)], 30, 0.45), fill)
+        crown = fluff([(x - 60, base - height * 0.38), (x - 56, base - height * 0.8), (x, base - height), (x + 58, base - height * 0.8), (x + 62, base - height * 0.38)], 30, 0.45)
+        fruit = dots([(x - 22, base - height * 0.6), (x + 20, base - height * 0.72), (x + 8, base - height * 0.48)], 5, "#ff8a7a")
     else:
-        crown = flat(polygon([(x - 46, base - height * 0.3), (x, base - height), (x + 46, base - height * 0.3)]), fill)
-    return trunk + crown + gloss(x - 18, base - height * 0.74, 16, 8, 0.18)
+        crown = smooth_peak(x, base, height)
+        fruit = ""
+    leaf = part(crown, fill, palette.shade(fill, 0.14), palette.line(fill), fruit + gloss(x - 18, base - height * 0.74, 16, 8, 0.35), width=3, off=(-10, -8))
+    return f'<ellipse cx="{x + 4}" cy="{base}" rx="46" ry="9" fill="{palette.SHADOW}" opacity=".14"/>' + trunk + leaf
+
+
+def smooth_peak(x, base, height):
+    """A fir: three soft tiers to a point."""
+    return (f"M{x} {base - height}C{x + 10} {base - height * 0.82} {x + 28} {base - height * 0.66} {x + 40} {base - height * 0.6}"
+            f"C{x + 30} {base - height * 0.58} {x + 32} {base - height * 0.5} {x + 46} {base - height * 0.4}"
+            f"C{x + 36} {base - height * 0.36} {x + 40} {base - height * 0.3} {x + 50} {base - height * 0.26}"
+            f"Q{x} {base - height * 0.18} {x - 50} {base - height * 0.26}"
+            f"C{x - 40} {base - height * 0.3} {x - 36} {base - height * 0.36} {x - 46} {base - height * 0.4}"
+            f"C{x - 32} {base - height * 0.5} {x - 30} {base - height * 0.58} {x - 40} {base - height * 0.6}"
+            f"C{x - 28} {base - height * 0.66} {x - 10} {base - height * 0.82} {x} {base - height}Z")
 
 
 def trees(variant):
@@ -82,7 +96,9 @@ def bushes(variant):
     out = fence + rails
     for i in range(8):
         x = 80 + i * 120 + (20 if variant == 2 else 0)
-        out += flat(fluff([(x - 60, 200), (x - 50, 150), (x, 128), (x + 55, 150), (x + 64, 200)], 26, 0.45), ["#86cc74", "#78c069"][i % 2])
+        g = ["#86cc74", "#78c069"][i % 2]
+        out += part(fluff([(x - 60, 200), (x - 50, 150), (x, 128), (x + 55, 150), (x + 64, 200)], 26, 0.45), g, palette.shade(g, 0.12),
+                    palette.line(g), gloss(x - 20, 150, 12, 6, 0.3), width=3, off=(-8, -6))
     flowers = [(60 + i * 97 + variant * 30, 176 + (i % 3) * 8) for i in range(10)]
     for j, (x, y) in enumerate(flowers):
         c = palette.BRIGHT[(j * 3 + variant) % len(palette.BRIGHT)]
@@ -98,7 +114,9 @@ def track(variant):
     for i in range(3):
         y = _lane_y(i)
         out += flat(rounded_box(-20, y - 50, w + 40, 100, 30), "#f3c98f")
+        out += flat(rounded_box(-20, y - 46, w + 40, 16, 8), "#f8d9a8")
         out += flat(rounded_box(-20, y + 28, w + 40, 22, 10), "#e5b274")
+        out += "".join(stroke(f"M{x} {y - 8}q10 -4 20 0", "#e2ad6e", 3) for x in range(90 + variant * 50 + i * 37, w, 210))
         out += stroke(f"M0 {y - 52}H{w}", "#ffffff", 5, opacity=0.85) + stroke(f"M0 {y + 52}H{w}", "#ffffff", 5, opacity=0.85)
         out += dots([(x, y + (x * 7 % 20) - 10) for x in range(40 + variant * 30, w, 170)], 3, "#d9a564")
     # grass tufts and flowers on the strips between lanes

@@ -17,8 +17,11 @@ RIG_DIR = "game/skeleton/P005_gamerun"
 BODY_Y = 86
 
 
-def _img(markup, box):
-    return render.render(markup, box)
+def _img(markup, box, scale=1):
+    return render.render(markup, box, scale)
+
+
+SHARP = 2     # the dog's pictures are drawn at twice their size in the rig, so they stay crisp when the race zooms
 
 
 def _ground_shadow(w, h):
@@ -33,10 +36,14 @@ def _torso(b):
     belly = f'<ellipse cx="6" cy="16" rx="30" ry="9" fill="{b.light}"/>'
     marks = ""
     if b.mask == "spots":
-        marks = f'<ellipse cx="-18" cy="-8" rx="13" ry="9" fill="{b.ear_colour}"/><ellipse cx="22" cy="-4" rx="8" ry="6" fill="{b.ear_colour}"/>'
+        marks = (f'<ellipse cx="-18" cy="-8" rx="13" ry="9" fill="{b.ear_colour}"/><ellipse cx="22" cy="-4" rx="8" ry="6" fill="{b.ear_colour}"/>'
+                 f'<circle cx="-36" cy="6" r="4" fill="{b.ear_colour}"/>')
     elif b.mask == "husky":
         marks = f'<path d="M-46 -4Q0 -30 48 -8L46 -20Q0 -34 -40 -16Z" fill="{b.shade}"/>'
-    return part(d, b.fur, b.shade, b.line, belly + marks + gloss(-10, -14, 20, 4, 0.35), width=4, off=(-4, -6))
+    elif b.mask == "blaze":
+        marks = f'<path d="M-40 -14Q-10 -30 30 -18Q20 -2 -10 0Q-30 0 -40 -14Z" fill="{b.ear_colour}" opacity=".55"/>'
+    chest = f'<ellipse cx="40" cy="4" rx="12" ry="14" fill="{b.light}"/>'
+    return part(d, b.fur, b.shade, b.line, belly + chest + marks + gloss(-10, -14, 20, 4, 0.45), width=3.5, off=(-5, -7))
 
 
 def _head(b):
@@ -48,33 +55,47 @@ def _head(b):
     elif b.mask == "blaze":
         mask = f'<path d="M8 -24Q14 -6 24 4L16 8Q6 -4 2 -22Z" fill="{b.light}"/>'
     elif b.mask == "spots":
-        mask = f'<ellipse cx="-8" cy="-6" rx="10" ry="12" fill="{b.ear_colour}"/>'
-    eye = (f'<ellipse cx="10" cy="-4" rx="6" ry="7" fill="#3a2230"/><circle cx="12" cy="-7" r="2.4" fill="#fff"/>'
-           f'<ellipse cx="10" cy="-4" rx="3" ry="3.5" fill="{b.iris}" opacity=".5"/>')
-    nose = '<ellipse cx="40" cy="4" rx="5" ry="4" fill="#3a2230"/>'
-    mouth = '<path d="M38 12Q32 18 24 14" fill="none" stroke="#3a2230" stroke-width="2.4" stroke-linecap="round"/>'
+        mask = f'<ellipse cx="12" cy="-4" rx="11" ry="12" fill="{b.ear_colour}" opacity=".85"/>'
+    tuft_colour = b.tuft or b.fur
+    tuft = part(fluff([(-12, -20), (-6, -29), (6, -30), (14, -22), (4, -17)], 6, 0.4), tuft_colour, b.shade, b.line, width=3, off=(-1, -2))
+    eye = (f'<ellipse cx="11" cy="-4" rx="6.5" ry="7.5" fill="#3a2230"/><ellipse cx="11.5" cy="-3" rx="4.6" ry="5.4" fill="{b.iris}"/>'
+           f'<ellipse cx="11.5" cy="-2.5" rx="2.6" ry="3" fill="#2a1a22"/><circle cx="13" cy="-6.5" r="2.4" fill="#fff"/>'
+           f'<circle cx="9.5" cy="-0.5" r="1.1" fill="#fff"/><path d="M5 -11Q9 -14 15 -12" fill="none" stroke="{b.line}" stroke-width="2" stroke-linecap="round"/>')
+    nose = '<ellipse cx="40" cy="4" rx="5.5" ry="4.2" fill="#3a2230"/><ellipse cx="38.5" cy="2.6" rx="2" ry="1.1" fill="#fff" opacity=".7"/>'
+    mouth = ('<path d="M38 12Q32 18 24 14" fill="none" stroke="#3a2230" stroke-width="2.4" stroke-linecap="round"/>'
+             '<path d="M30 15Q32 22 27 22Q24 20 26 15Z" fill="#ff7f9c" stroke="#b8435f" stroke-width="1.4"/>')
     blush = '<ellipse cx="18" cy="10" rx="5" ry="3" fill="#ff8fa3" opacity=".6"/>'
-    return part(d, b.fur, b.shade, b.line, muzzle + mask + gloss(-6, -18, 10, 4, 0.35), width=4, off=(-3, -4)) + eye + nose + mouth + blush
+    collar = f'<g transform="translate(-12 16) rotate(-30)">{_collar(b)}</g>'
+    return collar + tuft + part(d, b.fur, b.shade, b.line, muzzle + mask + gloss(-6, -18, 10, 4, 0.45), width=3.5, off=(-4, -5)) + eye + nose + mouth + blush
 
 
 def _ear(b):
     if b.ears == "up":
         d = "M-8 10Q-10 -14 4 -24Q12 -8 10 10Z"
+        inner = '<path d="M-3 6Q-4 -8 4 -16Q8 -6 6 6Z" fill="#ffb9b9"/>'
     else:
         d = "M-8 -10Q8 -14 10 -4Q12 14 2 26Q-10 20 -8 -10Z"
-    return part(d, b.ear_colour, None, b.line, width=3.5, off=(-2, -3))
+        inner = ""
+    return part(d, b.ear_colour, None, b.line, inner, width=3, off=(-3, -4))
 
 
 def _tail(b):
     d = fluff([(-4, 4), (-20, -4), (-34, -18), (-30, -22), (-14, -12), (2, -4)], b.fluff / 6 if b.fluff else 0, 0.3)
-    return part(d, b.fur, b.shade, b.line, width=3.5, off=(-2, -3))
+    tip = f'<circle cx="-32" cy="-20" r="6" fill="{b.light}"/>' if b.number in (1, 3, 5) else ""
+    return part(d, b.fur, b.shade, b.line, tip, width=3, off=(-2, -3))
 
 
 def _leg(b, far):
     fill = b.shade if far else b.fur
-    leg = part(rounded_box(-7, 0, 14, 44, 7), fill, None, b.line, width=3.5, off=(-2, -3))
-    paw = part(ellipse_path(3, 44, 10, 6), b.light if not far else b.shade, None, b.line, width=3)
+    leg = part(rounded_box(-7, 0, 14, 44, 7), fill, None, b.line, gloss(-3, 12, 2, 8, 0.3) if not far else "", width=3, off=(-3, -3))
+    paw = part(ellipse_path(3, 44, 10, 6), b.light if not far else b.shade, None, b.line,
+               '<path d="M1 40v6M6 40v6" stroke="#00000022" stroke-width="1.5"/>', width=3, off=(-2, -2))
     return leg + paw
+
+
+def _collar(b):
+    return part("M-10 -12Q2 -4 10 -12L12 -2Q2 6 -12 -2Z", "#ff6f91", "#e8507a", "#a83a5b", width=2.5, off=(-1, -2)) + \
+        part(circle_path(2, 4, 4), "#ffd34e", None, "#b9791d", width=2, off=(-1, -1))
 
 
 PARTS = {  # name: (drawing, svg box) ; picture centres are placed by the slots below
@@ -115,7 +136,7 @@ def dog(out):
     for n in range(1, 7):
         b = breed(n)
         for name, (fn, box) in PARTS.items():
-            images[f"dog{n:02d}_{name}"] = _img(fn(b), box)
+            images[f"dog{n:02d}_{name}"] = _img(fn(b), box, SHARP)
     images["shadow"] = _ground_shadow(110, 26)
     folder = os.path.join(out, DOG_DIR)
     os.makedirs(folder, exist_ok=True)

@@ -133,7 +133,33 @@ def bank(lower):
         y = y0 - rnd.uniform(30, 700) if not lower else y0 + rnd.uniform(30, 700)
         tufts += stroke(f"M{x - 8} {y}q4 -16 8 -18M{x} {y}q0 -18 2 -22M{x + 8} {y}q-2 -14 -6 -18", "#5fb842", 3)
     body = flat(d, "#a6e36f") + flat(d, "#94d65f", None).replace("<path", '<path transform="translate(0 10)" opacity=".5"')
-    return sand + body + tufts + flowers, (0, 0, w, h)
+    shore_y = lambda x: (top_shore if not lower else low_shore) - 0.5 * (x - w / 2)
+    inland = -1 if not lower else 1
+    dressing = ""
+    # pebbles and reeds along the water's edge
+    for x in (150, 430, 700):
+        y = shore_y(x) + inland * 26
+        dressing += part(ellipse_path(x, y, 22, 13), "#d9d3c7", "#bdb5a6", "#8f877a", gloss(x - 8, y - 5, 7, 3, 0.6), width=3, off=(-4, -4))
+        dressing += part(ellipse_path(x + 26, y + 6, 13, 9), "#e6e0d4", "#c9c1b2", "#8f877a", width=3, off=(-3, -3))
+    for x in (290, 590):
+        y = shore_y(x) + inland * 30
+        dressing += "".join(stroke(f"M{x + dx} {y}q{dx * 0.3} -40 {dx * 0.6} -{60 + abs(dx)}", "#5fb842", 5) for dx in (-12, -4, 4, 12))
+        dressing += part(rounded_box(x - 4, y - 78, 9, 26, 4), "#a8663a", "#8a4f2a", "#5e3319", width=2, off=(-2, -2))
+    # bushes and little trees further in, kept clear of the cut edges so the pieces still join
+    for x, off_in, r in ((200, 240, 46), (640, 300, 40), (420, 520, 52)):
+        y = shore_y(x) + inland * off_in
+        if 60 < y < h - 60:
+            bush = fluff([(x - r, y), (x - r * 0.7, y - r * 0.8), (x, y - r), (x + r * 0.7, y - r * 0.8), (x + r, y), (x, y + r * 0.3)], r * 0.55, 0.35)
+            dressing += shadow(x, y + r * 0.3, r * 1.1, 10, 0.2) + part(bush, "#7fd16a", "#5fb84a", "#3f8a34",
+                                                                         dots([(x - r * 0.3, y - r * 0.4), (x + r * 0.35, y - r * 0.2)], 5, "#ff8fb0"), width=3, off=(-6, -8))
+    for x, off_in in ((760, 470), (90, 620)):
+        y = shore_y(x) + inland * off_in
+        if 160 < y < h - 40:
+            crown = fluff([(x - 56, y - 90), (x - 40, y - 160), (x, y - 180), (x + 40, y - 160), (x + 56, y - 90), (x, y - 70)], 34, 0.35)
+            dressing += (shadow(x, y, 60, 12, 0.2) + part(rounded_box(x - 10, y - 90, 20, 92, 8), "#b57a4c", "#96603a", "#5e3a22", width=3, off=(-4, 0))
+                         + part(crown, "#8fdc6a", "#6cc04e", "#3f8a34", gloss(x - 22, y - 150, 14, 8, 0.4) + dots([(x - 20, y - 120), (x + 18, y - 140), (x + 6, y - 100)], 6, "#ff6f61"),
+                                width=3, off=(-8, -10)))
+    return sand + body + tufts + flowers + dressing, (0, 0, w, h)
 
 
 def water():
@@ -158,20 +184,25 @@ def belt_bed():
     """The conveyor's frame along the belt line, from its foot (picture 40, 440) up to (860, 30)."""
     d = "M10 420L830 10C860 0 890 30 870 60L90 480C60 500 0 470 10 420Z"
     rails = stroke("M40 400L840 0", "#6b7a8f", 10) + stroke("M80 470L880 70", "#6b7a8f", 10)
-    legs = "".join(part(rounded_box(x, y, 22, 80, 8), "#8b9bb0", width=4) for x, y in ((120, 440), (440, 280), (760, 120)))
-    return legs + part(d, "#b9c6d6", inner=rails, width=7, off=(-6, -8)), (0, 0, 900, 520)
+    bolts = dots([(60 + i * 100, 390 - i * 50) for i in range(8)] + [(100 + i * 100, 460 - i * 50) for i in range(8)], 5, "#eef3f8")
+    sheen = stroke("M30 420L850 10", "#e2eaf3", 6, opacity=0.8)
+    legs = "".join(f'<ellipse cx="{x + 14}" cy="{y + 82}" rx="26" ry="7" fill="{palette.SHADOW}" opacity=".18"/>'
+                   + part(rounded_box(x, y, 22, 80, 8), "#8b9bb0", "#6f7f96", "#4a5568", gloss(x + 7, y + 20, 3, 12, 0.5), width=4, off=(-5, 0))
+                   + part(rounded_box(x - 8, y + 70, 38, 14, 6), "#6c8cff", "#4f6fe6", "#2c3f99", width=3, off=(-2, -2))
+                   for x, y in ((120, 440), (440, 280), (760, 120)))
+    return legs + part(d, "#c3cfdd", "#9fafc4", "#56647a", rails + sheen + bolts, width=6, off=(-8, -10)), (0, 0, 900, 520)
 
 
 def belt_tile():
     """One slat of the belt, across the belt line."""
     d = "M14 74L70 18C78 10 92 14 92 26L36 82C28 90 10 86 14 74Z"
-    return part(d, "#ffb347", inner=gloss(50, 40, 18, 5, 0.5, -45), width=5, off=(-3, -4)), (0, 0, 106, 100)
+    return part(d, "#ffb347", "#f0953a", "#a4531f", gloss(50, 40, 18, 5, 0.55, -45) + stroke("M30 70L80 22", "#ffd08a", 4), width=5, off=(-5, -6)), (0, 0, 106, 100)
 
 
 def belt_top():
     """The roller cover at the belt's upper end, drawn over the dog."""
     d = "M10 60C10 30 40 10 70 20L130 50C150 60 150 90 130 100L70 110C40 116 10 90 10 60Z"
-    return part(d, "#6c8cff", inner=gloss(50, 40, 20, 8, 0.5), width=6), (0, 0, 150, 120)
+    return part(d, "#6c8cff", "#4f6fe6", "#2c3f99", gloss(50, 40, 20, 8, 0.55) + dots([(36, 70), (104, 84)], 6, "#ffd34e"), width=6, off=(-10, -10)), (0, 0, 150, 120)
 
 
 def slide(front=False):
@@ -184,9 +215,19 @@ def slide(front=False):
     if front:
         lip = "M" + " L".join(f"{x:.1f} {y + 16:.1f}" for x, y in pts)
         return stroke(lip, "#a83a5b", 16) + stroke(lip, "#ff8fa3", 9) + stroke(lip, "#ffffff", 3, opacity=0.6), (0, 0, w, h)
-    chute = stroke(d, "#a83a5b", 62) + stroke(d, "#ff8fa3", 52) + stroke(d, "#ffd0da", 16, opacity=0.9)
-    legs = "".join(part(rounded_box(x - 10, y + 20, 20, h - y - 20, 8), "#8fdc5e", width=4)
-                   for x, y in (pts[len(pts) // 5], pts[len(pts) // 2], pts[4 * len(pts) // 5]))
+    shade = "M" + " L".join(f"{x + 4:.1f} {y + 8:.1f}" for x, y in pts)
+    water_line = "M" + " L".join(f"{x:.1f} {y - 4:.1f}" for x, y in pts)
+    chute = (stroke(d, "#a83a5b", 62) + stroke(shade, "#e8668a", 50) + stroke(d, "#ff8fa3", 44)
+             + stroke(water_line, "#8fdcff", 22, opacity=0.9) + stroke(water_line, "#ffffff", 4, opacity=0.8, dash="30 46")
+             + stroke("M" + " L".join(f"{x:.1f} {y - 20:.1f}" for x, y in pts), "#ffd0da", 6, opacity=0.9))
+    legs = ""
+    for x, y in (pts[len(pts) // 5], pts[len(pts) // 2], pts[4 * len(pts) // 5]):
+        top, bottom = y + 24, h - 8
+        bands = "".join(flat(f"M{x - 12} {yy}h24v14h-24Z", "#ffffff") for yy in range(int(top) + 20, int(bottom) - 10, 44))
+        legs += (f'<ellipse cx="{x + 4}" cy="{bottom}" rx="26" ry="7" fill="{palette.SHADOW}" opacity=".18"/>'
+                 + part(rounded_box(x - 11, top, 22, bottom - top, 9), "#8fdc5e", "#6cc04e", "#3f8a34",
+                        f'<g opacity=".55">{bands}</g>' + gloss(x - 5, top + 40, 3, 20, 0.5), width=4, off=(-6, 0))
+                 + part(ellipse_path(x, top, 16, 8), "#ffd34e", "#f2b632", "#b9791d", width=3, off=(-2, -2)))
     return legs + chute, (0, 0, w, h)
 
 

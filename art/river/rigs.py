@@ -3,7 +3,7 @@ the splash, the water pipe and the cannon. Skeleton y runs up; pictures are SVG 
 import os
 
 from kit import atlas, render, palette
-from kit.shapes import part, flat, gloss, ellipse_path, circle_path, rounded_box, stroke, fluff, star
+from kit.shapes import part, flat, gloss, ellipse_path, circle_path, rounded_box, stroke, fluff, star, smooth, dots
 from kit.skeleton import Skeleton
 from dogs.breeds import BREEDS
 
@@ -23,38 +23,83 @@ def _write(out, name, sk, images):
 
 # --- The dog from behind ---
 
+def _scaled(points, k, dx=0, dy=0):
+    return [(x * k + dx, y * k + dy) for x, y in points]
+
+
 def _dog_parts(b):
-    fur, line = b.fur, b.line
+    """The six dogs from behind, in the finish of their front views: the same coats, fur bumps,
+    tufts, ear shapes and markings, the shade along the lower right and the outline in the coat's
+    own dark tone."""
+    fur, line, light = b.fur, b.line, b.light
     ear_colour = b.ear_colour
+    bump = b.fluff * 0.22
     parts = {}
     parts["yinying"] = (f'<ellipse cx="0" cy="0" rx="70" ry="20" fill="{palette.SHADOW}" opacity=".3"/>', (-76, -24, 152, 48))
-    body = fluff([(-62, -10), (-70, -70), (-40, -120), (0, -130), (40, -120), (70, -70), (62, -10), (0, 6)], 30, 0.25) if b.fluff else \
-        "M-62 -10C-76 -60 -54 -124 0 -130C54 -124 76 -60 62 -10C40 8 -40 8 -62 -10Z"
-    spots = ""
-    if b.mask == "spots":
-        spots = flat(ellipse_path(-20, -80, 16, 12), "#6b6480") + flat(ellipse_path(26, -50, 12, 10), "#6b6480")
-    parts["yi"] = (part(body, fur, b.shade, line, gloss(-24, -96, 16, 10, 0.4) + spots, width=6, off=(-8, -8)), (-84, -140, 168, 154))
-    foot = part(ellipse_path(0, 0, 24, 16), b.light, None, line, flat(ellipse_path(0, 6, 12, 6), "#ff9fb0"), width=5, off=(-3, -3))
+    # the back: a pear from behind, its markings clipped inside
+    back = [(-58, -12), (-66, -62), (-46, -112), (0, -126), (46, -112), (66, -62), (58, -12), (0, 2)]
+    body = fluff(back, bump * 1.2, 0.22) if bump else smooth(back)
+    marks = ""
+    if b.mask == "blaze":      # the tan saddle over a white rump and legs
+        marks = (flat("M-70 -6C-60 -40 -30 -52 0 -52C30 -52 60 -40 70 -6V20H-70Z", light)
+                 + flat("M-30 -118C-44 -96 -46 -72 -28 -60C-10 -52 10 -52 28 -60C46 -72 44 -96 30 -118Z", ear_colour, None) )
+    elif b.mask == "husky":    # grey back, pale flanks and seat
+        marks = flat("M-70 -30C-54 -20 -40 -40 -34 -70C-30 -90 -40 -110 -60 -120L-90 -120V20H-70Z", light) + \
+            flat("M70 -30C54 -20 40 -40 34 -70C30 -90 40 -110 60 -120L90 -120V20H70Z", light) + \
+            flat("M-40 -4C-30 -26 30 -26 40 -4V20H-40Z", light)
+    elif b.mask == "spots":
+        marks = "".join(flat(ellipse_path(x, y, rx, ry), ear_colour) for x, y, rx, ry in
+                        ((-24, -84, 17, 13), (30, -56, 13, 11), (-40, -36, 8, 7), (14, -104, 7, 6)))
+    else:                      # the paler seat the coat fades to
+        marks = flat("M-44 -2C-36 -34 36 -34 44 -2V20H-44Z", light, None) if b.number in (1, 4) else ""
+    seam = stroke("M0 -112C-4 -90 4 -70 0 -48", palette.mix(fur, line, 0.35), 3)
+    parts["yi"] = (part(body, fur, b.shade, line, marks + seam + gloss(-26, -96, 15, 9, 0.45, -20), width=5, off=(-10, -8)),
+                   (-84, -140, 168, 154))
+    # a hind paw seen from below: the sole with its pads
+    foot = part(ellipse_path(0, 0, 24, 16), light, palette.mix(light, b.shade, 0.35), line,
+                flat(ellipse_path(0, 5, 10, 6), "#ff9fb0") + dots([(-13, -4), (0, -8), (13, -4)], 4, "#ff9fb0"), width=4, off=(-4, -4))
     parts["jiao"] = (foot, (-30, -22, 60, 44))
     parts["jiao2"] = (foot, (-30, -22, 60, 44))
-    tail = "M0 0C-6 -30 6 -64 28 -74C40 -78 46 -66 38 -58C22 -46 16 -24 14 0Z"
-    parts["weiba"] = (part(tail, fur, b.shade, line, width=5, off=(-3, -3)), (-10, -84, 60, 94))
-    head = "M-56 0C-62 -44 -34 -78 0 -78C34 -78 62 -44 56 0C44 26 -44 26 -56 0Z"
-    tuft = flat(fluff([(-20, -70), (0, -92), (20, -70), (0, -60)], 12, 0.4), b.tuft or fur, line, 4)
+    # the tail: a fluffy plume with a light tip, curled over for the pricked-eared dogs
+    if b.ears == "up":
+        tail_pts = [(2, -2), (-4, -36), (8, -64), (30, -76), (44, -62), (36, -48), (22, -38), (16, -2)]
+    else:
+        tail_pts = [(2, -2), (-2, -34), (10, -62), (28, -76), (40, -70), (30, -52), (20, -30), (16, -2)]
+    tail = fluff(tail_pts, bump * 0.9 or 0, 0.3) if bump else smooth(tail_pts)
+    tip = f'<circle cx="34" cy="-70" r="14" fill="{light}"/>' if b.number in (1, 3, 5) else ""
+    parts["weiba"] = (part(tail, fur, b.shade, line, tip, width=4, off=(-4, -4)), (-10, -84, 60, 94))
+    # the back of the head, its tuft and the markings that show from behind
+    head_pts = [(-54, -2), (-58, -40), (-36, -70), (0, -78), (36, -70), (58, -40), (54, -2), (0, 14)]
+    head = fluff(head_pts, bump, 0.22) if bump else smooth(head_pts)
     mark = ""
     if b.mask == "husky":
-        mark = flat("M-30 -10C-20 -50 20 -50 30 -10C20 0 -20 0 -30 -10Z", "#fbfbff", None)
-    parts["fa01"] = (part(head, fur, b.shade, line, gloss(-20, -54, 14, 8, 0.4) + mark, width=6, off=(-6, -6)) + tuft, (-66, -100, 132, 128))
+        mark = flat("M-22 18C-18 -6 18 -6 22 18Z", light) + flat("M-64 -10C-48 -6 -40 6 -40 20H-70Z", light) + \
+            flat("M64 -10C48 -6 40 6 40 20H70Z", light)
+    elif b.mask == "spots":
+        mark = flat(ellipse_path(-30, -34, 24, 26), ear_colour, None) + flat(circle_path(22, -52, 7), ear_colour)
+    elif b.mask == "blaze":
+        mark = flat("M-8 -80C-6 -50 -10 -24 -18 14H18C10 -24 6 -50 8 -80Z", light)
+    cheeks = "".join(flat(ellipse_path(x, 0, 14, 10), light) for x in (-50, 50)) if b.number in (1, 3, 5) else ""
+    tuft_colour = b.tuft or fur
+    tuft = part(fluff(_scaled([(-70, -178), (-62, -235), (0, -262), (62, -232), (68, -176), (0, -150)], 0.26, 0, -28), 13, 0.4),
+                tuft_colour, palette.shade(tuft_colour, 0.08) if b.number in (2, 6) else b.shade, line, width=4, off=(-2, -4))
+    parts["fa01"] = (part(head, fur, b.shade, line, mark + cheeks + gloss(-22, -54, 14, 8, 0.45, -20), width=5, off=(-8, -6)) + tuft,
+                     (-66, -100, 132, 128))
+    # the ears from behind: no pink inside, the ear's own coat
     if b.ears == "up":
-        ear = "M0 0C-6 -30 4 -66 22 -76C34 -60 32 -24 26 0Z"
+        ear = part("M0 0C-6 -30 4 -66 22 -76C34 -60 32 -24 26 0Z", ear_colour, b.shade, line, width=4, off=(-4, -4))
     else:
-        ear = "M0 0C-20 10 -30 40 -22 66C-10 76 6 64 10 40C14 24 12 8 0 0Z"
-    parts["xiu01"] = (part(ear, ear_colour, None, line, width=5, off=(-3, -3)), (-36, -86, 76, 170))
-    parts["xiu02"] = (part(ear, ear_colour, None, line, width=5, off=(-3, -3)).replace("<path", '<path transform="scale(-1 1)"', 0), (-36, -86, 76, 170))
-    parts["xiu02"] = (f'<g transform="scale(-1 1)">{parts["xiu01"][0]}</g>', (-40, -86, 76, 170))
-    collar = part("M-46 -10C-30 4 30 4 46 -10L42 6C26 20 -26 20 -42 6Z", "#ff6f91", width=4, off=(-2, -2)) + \
-        part(circle_path(0, 16, 9), "#ffd34e", width=3, off=(-2, -2))
-    parts["bo"] = (f'<g transform="translate(0 -106)">{collar}</g>', (-52, -124, 104, 44))
+        pts = [(0, -2), (-18, 8), (-28, 36), (-22, 64), (-6, 72), (8, 60), (12, 36), (10, 12)]
+        ear = part(fluff(pts, bump * 0.7, 0.25) if bump else smooth(pts), ear_colour, palette.shade(ear_colour, 0.12), line,
+                   width=4, off=(-4, -6))
+    parts["xiu01"] = (ear, (-36, -86, 76, 170))
+    parts["xiu02"] = (f'<g transform="scale(-1 1)">{ear}</g>', (-40, -86, 76, 170))
+    collar = part("M-46 -10C-30 4 30 4 46 -10L42 6C26 20 -26 20 -42 6Z", "#ff6f91", "#e8507a", "#a83a5b",
+                  gloss(-20, -2, 10, 3, 0.6), width=4, off=(-2, -3))
+    bow = part("M0 6L-16 -4V16Z", "#ff6f91", None, "#a83a5b", width=3, off=(-1, -1)) + \
+        part("M0 6L16 -4V16Z", "#ff6f91", None, "#a83a5b", width=3, off=(-1, -1)) + \
+        part(circle_path(0, 6, 5), "#ffd34e", None, "#b9791d", width=2, off=(-1, -1))
+    parts["bo"] = (f'<g transform="translate(0 -106)">{collar}{bow}</g>', (-52, -124, 104, 44))
     return parts
 
 
@@ -247,10 +292,22 @@ def conduit(out):
 
 
 def _cannon_pictures():
-    body = part("M-80 -20C-80 -70 -30 -110 10 -100L40 -30C20 0 -60 10 -80 -20Z", "#6c8cff", inner=gloss(-40, -70, 14, 8, 0.5), width=7, off=(-6, -6))
-    barrel = part("M-72 -60L-20 -170C-12 -186 24 -180 30 -160L10 -40Z", "#5572e0", inner=star(-20, -110, 14, round_tips=True).replace("<path", '<path fill="#ffd34e"'), width=7, off=(-5, -5))
-    wheel = part(circle_path(0, 0, 34), "#ffb347", inner=flat(circle_path(0, 0, 10), "#a9663a"), width=6, off=(-4, -4))
-    ring = part("M-46 -12C-46 -34 30 -34 30 -12C30 4 -46 4 -46 -12Z", "#ffd34e", width=6, off=(-3, -3))
+    """A toy cannon: a glossy blue barrel with gold bands and a star, on a rounded carriage with a
+    spoked orange wheel and a gold mouth ring."""
+    body = part("M-80 -20C-80 -70 -30 -110 10 -100L40 -30C20 0 -60 10 -80 -20Z", "#6c8cff", "#4f6fe6", "#2c3f99",
+                gloss(-44, -72, 16, 9, 0.55, -30) + stroke("M-70 -28C-50 -10 10 -12 32 -34", "#4f6fe6", 5)
+                + dots([(-56, -40), (-20, -30), (14, -44)], 5, "#ffd34e"), width=6, off=(-10, -10))
+    bands = (stroke("M-58 -88L-2 -60", "#ffd34e", 10) + stroke("M-34 -142L18 -118", "#ffd34e", 10)
+             + stroke("M-58 -88L-2 -60", "#d99a1e", 3).replace('stroke-linecap="round"', 'stroke-linecap="butt" transform="translate(2 5)"'))
+    barrel = part("M-72 -60L-20 -170C-12 -186 24 -180 30 -160L10 -40Z", "#5f80f2", "#4563d6", "#2c3f99",
+                  bands + part(star(-20, -108, 14, 0.5, 5, 0, True), "#ffe27a", "#ffd34e", "#b9791d", width=2, off=(-2, -2))
+                  + gloss(-32, -140, 6, 22, 0.5, 25), width=6, off=(-10, -6))
+    spokes = "".join(stroke(f"M0 0L{x} {y}", "#c97a2e", 5) for x, y in ((0, -24), (21, 12), (-21, 12)))
+    wheel = part(circle_path(0, 0, 34), "#ffb347", "#f0953a", "#a4531f",
+                 flat(circle_path(0, 0, 24), "#ffc870") + spokes + part(circle_path(0, 0, 9), "#a9663a", None, "#6e3d1e", width=3, off=(-2, -2))
+                 + gloss(-14, -18, 8, 5, 0.6), width=5, off=(-5, -6))
+    ring = part("M-46 -12C-46 -34 30 -34 30 -12C30 4 -46 4 -46 -12Z", "#ffd34e", "#f2b632", "#b9791d",
+                gloss(-26, -24, 10, 3, 0.7), width=5, off=(-4, -4))
     return body, barrel, wheel, ring
 
 

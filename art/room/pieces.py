@@ -30,8 +30,12 @@ def wall(tile):
     base = "#fff1dc"
     out = f'<rect width="{props.TILE_W}" height="{props.WALL_H}" fill="{base}"/>'
     for x in range(-((tile - 1) * props.TILE_W) % 224 - 224, props.TILE_W + 224, 224):
-        out += f'<rect x="{x + 24}" y="90" width="176" height="300" rx="18" fill="none" stroke="#f6dcbc" stroke-width="6"/>'
+        out += f'<rect x="{x + 24}" y="90" width="176" height="300" rx="18" fill="#fff6e8" stroke="#f6dcbc" stroke-width="6"/>'
+        out += f'<rect x="{x + 40}" y="106" width="144" height="268" rx="12" fill="none" stroke="#fbe6cc" stroke-width="3"/>'
+        out += at(x + 112, 240, f'<path d="{heart(0, 0, 40)}" fill="#fbe0c8"/>')
+        out += dots([(x + 112, 60), (x + 2, 60)], 5, "#f6dcbc")
     out += f'<rect y="{props.WALL_H - 300}" width="{props.TILE_W}" height="16" fill="#f3d6b2"/>'
+    out += f'<rect y="{props.WALL_H - 286}" width="{props.TILE_W}" height="4" fill="#e8c49c"/>'
     return out
 
 
@@ -43,6 +47,7 @@ def floor():
         out += f'<rect y="{y}" width="{w}" height="4" fill="#dca56a"/>'
         for x in range(-200 + (i % 2) * 140, w, 280):
             out += f'<rect x="{x}" y="{y}" width="4" height="52" fill="#dca56a"/>'
+            out += f'<rect x="{x + 8}" y="{y + 8}" width="110" height="5" rx="2.5" fill="#f8d5a6"/>'
     out += f'<rect y="{h - 40}" width="{w}" height="40" fill="#e8b478" opacity="0.6"/>'
     out += f'<rect width="{w}" height="30" fill="#ffffff"/><rect y="26" width="{w}" height="8" fill="#e8cfae"/>'
     return out

@@ -104,13 +104,47 @@ def _spot(x, y, flip=1):
     return shadow(x, y + 4, 50, 10) + stand + head + glow
 
 
+def _cloud(x, y, k):
+    d = (f"M{x - 70 * k} {y + 20 * k}C{x - 100 * k} {y + 20 * k} {x - 100 * k} {y - 22 * k} {x - 62 * k} {y - 18 * k}"
+         f"C{x - 56 * k} {y - 52 * k} {x - 8 * k} {y - 56 * k} {x + 4 * k} {y - 28 * k}C{x + 22 * k} {y - 50 * k} {x + 66 * k} {y - 40 * k} {x + 62 * k} {y - 10 * k}"
+         f"C{x + 100 * k} {y - 10 * k} {x + 100 * k} {y + 20 * k} {x + 70 * k} {y + 20 * k}Z")
+    return part(d, "#ffffff", "#e6f2fb", "#b9d4ea", width=3, off=(-6, -8))
+
+
+def _backdrop(x0, y0, x1, y1):
+    """The painted paper roll behind the frames: a soft sky with a rainbow over rolling hills,
+    clouds and little flowers, pale enough that the dog stands out in front of it."""
+    cx, w = (x0 + x1) / 2, x1 - x0
+    sky = ('<linearGradient id="studio_sky" x1="0" y1="0" x2="0" y2="1">'
+           '<stop offset="0" stop-color="#bfe6ff"/><stop offset="1" stop-color="#f4fbff"/></linearGradient>'
+           f'<rect x="{x0}" y="{y0}" width="{w}" height="{y1 - y0}" fill="url(#studio_sky)"/>')
+    sun = (f'<circle cx="{x1 - 130}" cy="{y0 + 100}" r="70" fill="#fff6c4" opacity="0.8"/>'
+           + part(circle_path(x1 - 130, y0 + 100, 46), "#ffe27a", "#ffd34e", "#f2b632", width=3, off=(-5, -6)))
+    bands = ["#ff9fb8", "#ffc48a", "#fff09a", "#b8ec9c", "#a6dcff", "#c9b4ff"]
+    rainbow = "".join(f'<circle cx="{cx}" cy="{y1 + 40}" r="{430 - i * 26}" fill="none" stroke="{c}" stroke-width="27" opacity="0.75"/>'
+                      for i, c in enumerate(bands))
+    clouds = _cloud(x0 + 170, y0 + 120, 1.0) + _cloud(cx + 60, y0 + 70, 0.8) + _cloud(x1 - 300, y0 + 190, 0.9) + _cloud(x0 + 420, y0 + 250, 0.7)
+    far = flat(f"M{x0} {y1 - 110}C{x0 + 200} {y1 - 190} {x0 + 420} {y1 - 170} {cx - 60} {y1 - 120}C{cx + 160} {y1 - 200} {x1 - 220} {y1 - 210} {x1} {y1 - 130}V{y1}H{x0}Z",
+               "#cdeeb4", "#a9d98c", 3)
+    near = flat(f"M{x0} {y1 - 50}C{x0 + 260} {y1 - 120} {cx - 120} {y1 - 90} {cx + 40} {y1 - 60}C{cx + 220} {y1 - 30} {x1 - 200} {y1 - 110} {x1} {y1 - 70}V{y1}H{x0}Z",
+                "#b2e39a", "#8fcb74", 3)
+    petals = ["#ff8fb0", "#ffd34e", "#ffffff", "#b28dff"]
+    flowers = "".join(dots([(x, y)], 6, petals[i % 4]) + dots([(x, y)], 2.5, "#ff9f43")
+                      for i, (x, y) in enumerate((x0 + 60 + j * 86, y1 - 28 - (j * 37 % 30)) for j in range(12)))
+    trees = "".join(stroke(f"M{x} {y}V{y + 40}", "#b08a68", 8) + flat(circle_path(x, y - 6, 34), "#9fd884", "#7fbf64", 3)
+                    for x, y in ((x0 + 90, y1 - 150), (x1 - 80, y1 - 170)))
+    sparkles = "".join(flat(star(x, y, 10, 0.35, 4), "#ffffff") for x, y in ((cx - 230, y0 + 60), (cx + 300, y0 + 130), (x0 + 300, y0 + 180), (cx + 120, y0 + 220)))
+    return sky + sun + rainbow + clouds + sparkles + far + trees + near + flowers
+
+
 def studio():
     """The photo studio: a warm backdrop wall with a paper roll, soft boxes, garlands of bulbs, and
     a pink catwalk across the whole floor for the dog to walk on."""
     x1 = X0 + BW
     wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#fde7ef")
     stripes = "".join(flat(f"M{x} 0h60V{H - CATWALK_Y}h-60Z", "#fbdbe6") for x in range(int(X0), int(x1), 120))
-    roll = part(f"M{W / 2 - 520} 70H{W / 2 + 520}V{H - CATWALK_Y}H{W / 2 - 520}Z", "#f6f1ff", "#e8e0fa", "#b7a9d9", width=4, off=(-14, 0))
+    roll = part(f"M{W / 2 - 520} 70H{W / 2 + 520}V{H - CATWALK_Y}H{W / 2 - 520}Z", "#dff3ff", "#cfe6f7", "#8fb3d9",
+                _backdrop(W / 2 - 520, 70, W / 2 + 520, H - CATWALK_Y), width=4, off=(-14, 0))
     roll_top = part(rounded_box(W / 2 - 560, 40, 1120, 46, 22), "#b7a9d9", "#9d8dc6", "#6e5f9b", gloss(W / 2 - 460, 52, 60, 6, 0.5), width=4, off=(-4, -6))
     curtains = _curtain(X0, W / 2 - 560, 0, H - CATWALK_Y + 20, "#ff8fb0", "#e8668f") + _curtain(W / 2 + 560, x1, 0, H - CATWALK_Y + 20, "#ff8fb0", "#e8668f")
     bulbs = _bulbs(X0 + 20, x1, 20)
@@ -126,10 +160,19 @@ def studio():
 
 
 def _fan(x, y, colour):
-    head = part(circle_path(x, y, 30), colour, None, None, dots([(x - 10, y - 4), (x + 10, y - 4)], 4, "#3a2230"), width=4, off=(-4, -5))
-    ears = mirror(part(f"M{x - 26} {y - 14}L{x - 34} {y - 44}L{x - 8} {y - 26}Z", colour, None, None, width=3, off=(-2, -2)), x)
-    body = part(f"M{x - 40} {y + 70}C{x - 40} {y + 20} {x + 40} {y + 20} {x + 40} {y + 70}Z", colour, None, None, width=4, off=(-4, -5))
-    return body + ears + head
+    """A puppy in the audience: round head, floppy ears, a pale muzzle and shiny eyes."""
+    from kit import palette
+    line, shade = palette.line(colour), palette.shade(colour, 0.12)
+    body = part(f"M{x - 40} {y + 70}C{x - 40} {y + 20} {x + 40} {y + 20} {x + 40} {y + 70}Z", colour, shade, line, width=4, off=(-6, -6))
+    ears = mirror(part(f"M{x - 22} {y - 20}C{x - 48} {y - 20} {x - 48} {y + 14} {x - 32} {y + 18}C{x - 26} {y + 8} {x - 24} {y - 6} {x - 22} {y - 20}Z",
+                       shade, palette.shade(colour, 0.22), line, width=3, off=(-2, -3)), x)
+    face = (f'<ellipse cx="{x}" cy="{y + 10}" rx="15" ry="11" fill="{palette.mix(colour, "#ffffff", 0.65)}"/>'
+            + gloss(x - 12, y - 16, 8, 5, 0.45))
+    head = part(circle_path(x, y, 30), colour, shade, line, face, width=4, off=(-5, -6))
+    eyes = "".join(dots([(ex, y - 4)], 4.5, "#3a2230") + dots([(ex + 1.5, y - 6)], 1.6, "#ffffff") for ex in (x - 11, x + 11))
+    nose = part(ellipse_path(x, y + 6, 5, 3.5), "#3a2230", None, "#2a1a22", width=1, off=(0, 0))
+    mouth = stroke(f"M{x - 6} {y + 13}Q{x - 3} {y + 17} {x} {y + 13}Q{x + 3} {y + 17} {x + 6} {y + 13}", "#3a2230", 2.4)
+    return body + ears + head + eyes + nose + mouth
 
 
 def stage():
@@ -153,16 +196,28 @@ def stage():
 
 
 def _judge(x, y, fur, hat):
-    """A friendly judge dog behind the table: round head, floppy ears, a bow tie and a hat."""
-    body = part(f"M{x - 80} {y + 140}C{x - 80} {y + 40} {x + 80} {y + 40} {x + 80} {y + 140}Z", "#5b6bd6", "#4655bd", "#2d3a8c", width=5, off=(-6, -8))
-    tie = mirror(part(f"M{x} {y + 62}L{x - 26} {y + 48}L{x - 26} {y + 78}Z", "#ff6f91", None, None, width=3, off=(-2, -2)), x)
-    ears = mirror(part(f"M{x - 46} {y - 30}C{x - 90} {y - 20} {x - 86} {y + 40} {x - 56} {y + 30}Z", fur, None, None, width=4, off=(-4, -5)), x)
-    head = part(ellipse_path(x, y, 58, 54), fur, None, None,
-                dots([(x - 20, y - 6), (x + 20, y - 6)], 7, "#3a2230") + dots([(x - 17, y - 9), (x + 23, y - 9)], 2.5, "#ffffff")
-                + part(ellipse_path(x, y + 18, 12, 9), "#3a2230", None, None, width=0, off=(0, 0))
-                + f'<ellipse cx="{x - 36}" cy="{y + 16}" rx="9" ry="6" fill="#ff8fa3" opacity="0.7"/>'
-                + f'<ellipse cx="{x + 36}" cy="{y + 16}" rx="9" ry="6" fill="#ff8fa3" opacity="0.7"/>', width=5, off=(-6, -8))
-    return body + tie + ears + head + hat(x, y - 50)
+    """A friendly judge dog behind the table: round head with a pale muzzle, big shiny eyes, floppy
+    ears, a smile, a bow tie and a hat."""
+    from kit import palette
+    line, shade = palette.line(fur), palette.shade(fur, 0.12)
+    light = palette.mix(fur, "#ffffff", 0.6)
+    body = part(f"M{x - 80} {y + 140}C{x - 80} {y + 40} {x + 80} {y + 40} {x + 80} {y + 140}Z", "#5b6bd6", "#4655bd", "#2d3a8c",
+                gloss(x - 40, y + 70, 12, 6, 0.4), width=5, off=(-10, -8))
+    tie = mirror(part(f"M{x} {y + 62}L{x - 26} {y + 48}L{x - 26} {y + 78}Z", "#ff6f91", "#e8507a", "#a83a5b", width=3, off=(-3, -3)), x) + \
+        part(circle_path(x, y + 63, 7), "#ff6f91", "#e8507a", "#a83a5b", width=3, off=(-2, -2))
+    ears = mirror(part(f"M{x - 46} {y - 30}C{x - 96} {y - 24} {x - 92} {y + 44} {x - 58} {y + 34}C{x - 50} {y + 20} {x - 48} {y - 4} {x - 46} {y - 30}Z",
+                       palette.shade(fur, 0.06), palette.shade(fur, 0.18), line, width=4, off=(-5, -6)), x)
+    eyes = "".join(part(ellipse_path(ex, y - 6, 10, 12), "#5a3a2e", "#3a2230", "#2a1a22",
+                        dots([(ex - 3, y - 11)], 4, "#ffffff") + dots([(ex + 4, y - 1)], 2, "#ffffff"), width=2, off=(-2, -2))
+                   for ex in (x - 21, x + 21))
+    muzzle = f'<ellipse cx="{x}" cy="{y + 22}" rx="30" ry="22" fill="{light}"/>'
+    nose = part(ellipse_path(x, y + 14, 11, 8), "#3a2230", None, "#2a1a22", gloss(x - 3, y + 11, 4, 2, 0.7), width=2, off=(0, 0))
+    smile = stroke(f"M{x - 14} {y + 28}Q{x - 7} {y + 36} {x} {y + 28}Q{x + 7} {y + 36} {x + 14} {y + 28}", "#3a2230", 4)
+    brows = stroke(f"M{x - 30} {y - 28}q9 -6 18 -2M{x + 12} {y - 30}q9 -4 18 2", line, 4)
+    cheeks = (f'<ellipse cx="{x - 38}" cy="{y + 16}" rx="10" ry="6" fill="#ff8fa3" opacity="0.7"/>'
+              f'<ellipse cx="{x + 38}" cy="{y + 16}" rx="10" ry="6" fill="#ff8fa3" opacity="0.7"/>')
+    head = part(ellipse_path(x, y, 58, 54), fur, shade, line, muzzle + gloss(x - 26, y - 32, 14, 8, 0.45, -20), width=5, off=(-8, -8))
+    return body + tie + ears + head + eyes + nose + smile + brows + cheeks + hat(x, y - 50)
 
 
 def _top_hat(x, y):
@@ -185,11 +240,24 @@ JUDGES_X = (381, 681, 981)
 def jury():
     """The judges' room: a starry wall and a long table with three judge dogs behind it."""
     x1 = X0 + BW
-    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#e6ecff")
+    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#e6ecff") + "".join(
+        flat(f"M{x} 0h40V{H - 160}h-40Z", "#dde4ff") for x in range(int(X0), int(x1), 80))
+    rail = part(f"M{X0} {H - 300}H{x1}V{H - 284}H{X0}Z", "#fff4e2", "#f0dcc0", "#c7a57b", width=3, off=(0, -4))
+    panels = flat(f"M{X0} {H - 284}H{x1}V{H - 160}H{X0}Z", "#d4dcfb") + "".join(
+        flat(rounded_box(x, H - 268, 100, 90, 12), "#dfe6ff", "#b9c3ee", 3) for x in range(int(X0) + 20, int(x1), 130))
+    glow = (f'<radialGradient id="jury_glow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+            f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
+            f'<ellipse cx="681" cy="260" rx="560" ry="260" fill="url(#jury_glow)"/>')
     stars = "".join(part(star(x, y, r, 0.5, 5, 0, True), "#fff3a6", "#ffe066", "#d9b23e", width=2, off=(-2, -2))
                     for x, y, r in ((120, 90, 18), (300, 60, 12), (560, 110, 14), (820, 70, 18), (1060, 120, 12), (1250, 80, 16)))
+    bunting = stroke(f"M{X0} 6Q681 60 {x1} 6", "#c97a2e", 3) + "".join(
+        part(polygon([(x - 22, 6 + 54 * (1 - ((x - 681) / 1000) ** 2)), (x + 22, 6 + 54 * (1 - ((x - 681) / 1000) ** 2)), (x, 48 + 54 * (1 - ((x - 681) / 1000) ** 2))]),
+             c, None, None, width=2, off=(-2, -2))
+        for x, c in zip(range(160, 1220, 70), ["#ff6f91", "#63c7f7", "#ffd34e", "#8fdc5e", "#b28dff"] * 4))
     curtains = _curtain(X0, 120, 0, H, "#7b8cff", "#5e6fe0") + _curtain(1243, x1, 0, H, "#7b8cff", "#5e6fe0")
-    floor = flat(f"M{X0} {H - 160}H{x1}V{H}H{X0}Z", "#c9b4e8")
+    floor = flat(f"M{X0} {H - 160}H{x1}V{H}H{X0}Z", "#c9b4e8") + "".join(
+        stroke(f"M{X0} {H - 160 + k * 40}H{x1}", "#b9a2dc", 3) for k in range(1, 4)) + \
+        flat(ellipse_path(681, H - 70, 620, 60), "#e6a0c0", "#c97aa0", 3) + flat(ellipse_path(681, H - 70, 560, 44), "#f0b8d2")
     judges = (_judge(JUDGES_X[0], 360, "#f5c48c", _top_hat) + _judge(JUDGES_X[1], 350, "#ffffff", _crown)
               + _judge(JUDGES_X[2], 360, "#c98b52", _beret))
     table = part(f"M170 {H - 330}H1193V{H - 120}H170Z", "#ff6f91", "#e8507a", "#a83a5b",
@@ -197,20 +265,46 @@ def jury():
                      part(star(x, H - 220, 26, 0.5, 5, 0, True), "#ffd34e", None, None, width=3, off=(-3, -3)) for x in JUDGES_X),
                  width=6, off=(0, -12))
     top = part(rounded_box(150, H - 350, 1063, 34, 16), "#fff4e2", "#f0dcc0", "#c7a57b", width=4, off=(-4, -6))
-    return wall + stars + curtains + floor + shadow(681, H - 110, 560, 20) + judges + table + top
+    return wall + glow + rail + panels + stars + bunting + curtains + floor + shadow(681, H - 110, 560, 20) + judges + table + top
 
 
 def podium_room():
+    """The prize stage: a bright sunburst wall between red curtains, spotlights on the three steps
+    (gold in the middle, silver left, bronze right), bunting and confetti."""
     x1 = X0 + BW
-    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#fff1d6")
-    rays = "".join(at(W / 2, H + 40, f'<path d="M-60 0L60 0L0 -1100Z" fill="#ffe3a3" opacity="0.6"/>', 1, a) for a in range(-80, 81, 20))
-    floor = flat(f"M{X0} {H - 120}H{x1}V{H}H{X0}Z", "#f2c98c")
-    blocks = (part(f"M{W / 2 - 150} {H - 170}H{W / 2 + 150}V{H - 60}H{W / 2 - 150}Z", "#ffd34e", None, None, width=5, off=(-6, -8))
-              + part(f"M{W / 2 - 450} {H - 150}H{W / 2 - 150}V{H - 60}H{W / 2 - 450}Z", "#b9c6d9", None, None, width=5, off=(-6, -8))
-              + part(f"M{W / 2 + 150} {H - 140}H{W / 2 + 450}V{H - 60}H{W / 2 + 150}Z", "#e0a36b", None, None, width=5, off=(-6, -8)))
-    bunting = "".join(part(polygon([(x, 0), (x + 60, 0), (x + 30, 56)]), c, None, None, width=3, off=(-2, -3))
-                      for x, c in zip(range(int(X0), int(x1), 70), ["#ff6f91", "#63c7f7", "#ffd34e", "#8fdc5e"] * 10))
-    return wall + rays + floor + shadow(W / 2, H - 58, 480, 14) + blocks + bunting
+    wall = flat(f"M{X0} 0H{x1}V{H}H{X0}Z", "#ffe0ec")
+    rays = "".join(at(W / 2, H - 120, f'<path d="M-70 0L70 0L0 -1300Z" fill="{c}"/>', 1, a)
+                   for a, c in zip(range(-84, 85, 12), ["#fff3b0", "#ffd1e2"] * 8))
+    glow = (f'<radialGradient id="podium_glow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>'
+            f'<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
+            f'<ellipse cx="{W / 2}" cy="{H - 200}" rx="620" ry="420" fill="url(#podium_glow)"/>')
+    curtains = _curtain(X0, 60, 0, H - 110, "#ff5f7e", "#d9405f") + _curtain(W - 60, x1, 0, H - 110, "#ff5f7e", "#d9405f")
+    valance = "".join(part(f"M{x} 0H{x + 120}V40Q{x + 60} 84 {x} 40Z", "#ff5f7e", "#d9405f", "#9c2440", width=3, off=(0, -8))
+                      for x in range(int(X0), int(x1), 120))
+    floor = flat(f"M{X0} {H - 120}H{x1}V{H}H{X0}Z", "#ffc98a") + stroke(f"M{X0} {H - 120}H{x1}", "#e9a25e", 4) + "".join(
+        stroke(f"M{X0} {H - 120 + i * 30}H{x1}", "#f2b574", 3) for i in range(1, 4))
+    def block(x0, x1_, top, fill, shade, line, mark):
+        face = part(f"M{x0} {top}H{x1_}V{H - 60}H{x0}Z", fill, shade, line,
+                    gloss(x0 + 50, top + 16, 34, 6, 0.6) + mark, width=5, off=(-10, -10))
+        lip = part(rounded_box(x0 - 8, top - 12, x1_ - x0 + 16, 22, 10), fill, shade, line, gloss(x0 + 30, top - 6, 30, 4, 0.7), width=4, off=(-4, -5))
+        return face + lip
+    def laurel(cx, y, colour):
+        leaves = "".join(at(cx, y, part(ellipse_path(0, -20, 7, 14), colour, None, None, width=2, off=(-2, -2)), 1, a)
+                         for a in (-120, -95, -70, 70, 95, 120))
+        return leaves + part(star(cx, y + 6, 16, 0.5, 5, 0, True), "#ffffff", None, None, width=2, off=(-2, -2))
+    blocks = (block(W / 2 - 450, W / 2 - 150, H - 150, "#dfe7f5", "#b9c6dc", "#6d7fa3", laurel(W / 2 - 300, H - 96, "#9fb2d6"))
+              + block(W / 2 + 150, W / 2 + 450, H - 140, "#ffb37a", "#e8894a", "#a4531f", laurel(W / 2 + 300, H - 90, "#e8894a"))
+              + block(W / 2 - 150, W / 2 + 150, H - 170, "#ffe066", "#f2b632", "#b9791d", laurel(W / 2, H - 106, "#f2b632")))
+    bunting = stroke(f"M{X0} 4H{x1}", "#c97a2e", 4) + "".join(
+        part(polygon([(x, 4), (x + 60, 4), (x + 30, 60)]), c, None, None, width=3, off=(-2, -3))
+        for x, c in zip(range(int(X0), int(x1), 70), ["#ff6f91", "#63c7f7", "#ffd34e", "#8fdc5e", "#b28dff"] * 10))
+    confetti = "".join(at(x, y, flat(rounded_box(-6, -3, 12, 6, 2), c), 1, a) for x, y, c, a in (
+        (150, 160, "#63c7f7", 20), (260, 300, "#ffd34e", -30), (1100, 180, "#8fdc5e", 40), (1230, 320, "#ff6f91", -10),
+        (420, 120, "#b28dff", 60), (940, 110, "#ff9f43", -50), (60, 420, "#ffd34e", 15), (1300, 470, "#63c7f7", 70),
+        (560, 230, "#ff6f91", -20), (820, 250, "#63c7f7", 35)))
+    sparkles = "".join(part(star(x, y, r, 0.45, 4), "#ffffff", None, "#f2b632", width=2, off=(-1, -1))
+                       for x, y, r in ((330, 210, 14), (1030, 230, 16), (200, 520, 10), (1170, 560, 12)))
+    return wall + rays + glow + confetti + sparkles + curtains + valance + floor + shadow(W / 2, H - 58, 500, 16, 0.25) + blocks + bunting
 
 
 # --- photo stage -----------------------------------------------------------------------------------
@@ -364,14 +458,23 @@ def score(n):
 # --- podium and prize ------------------------------------------------------------------------------
 
 def data_bar():
-    return part(rounded_box(-40, 0, 80, 300, 18), "#63c7f7", "#3fa8e0", "#2d6f9e", gloss(-20, 40, 8, 30, 0.5), width=5, off=(-5, -6))
+    """A score column: a bright candy stick that grows with the dog's score."""
+    d = rounded_box(-40, 0, 80, 300, 18)
+    bands = "".join(at(0, y, flat("M-60 0L60 -40V-14L-60 26Z", "#ffffff"), 1, 0) for y in range(20, 340, 56))
+    return part(d, "#7fd4ff", "#4fb6ec", "#2a78b0", f'<g opacity="0.35">{bands}</g>' + gloss(-22, 60, 7, 40, 0.6), width=5, off=(-8, -6))
 
 
 def prize_board():
     rays = "".join(at(0, 0, '<path d="M-30 0L30 0L0 -260Z" fill="#fff3a6" opacity="0.8"/>', 1, a) for a in range(0, 360, 30))
+    panel = flat(rounded_box(-262, -116, 524, 184, 26), "#fde9cf", "#f0d2aa", 4)
+    ribbon = (part("M-250 -176H250L232 -150L250 -124H-250L-232 -150Z", "#ff6f91", "#e8507a", "#a83a5b",
+                   gloss(-150, -166, 60, 4, 0.5) + dots([(x, -150) for x in range(-200, 201, 50)], 4, "#ffd9e3"), width=5, off=(-4, -6))
+              + part(star(0, -168, 28, 0.5, 5, 0, True), "#ffe066", "#f2b632", "#b9791d", gloss(-6, -176, 7, 4, 0.7), width=4, off=(-3, -4)))
+    corners = "".join(part(star(x, y, 14, 0.5, 5, 0, True), "#ffd34e", None, "#b9791d", width=3, off=(-2, -2))
+                      for x, y in ((-270, -140), (270, -140), (-270, 140), (270, 140)))
     board = part(rounded_box(-300, -170, 600, 340, 40), "#fff4e2", "#f0dcc0", "#c97a2e",
-                 stroke("M-260 -130H260", "#ffd34e", 8), width=7, off=(-8, -10))
-    return f'<g opacity="0.9">{rays}</g>' + board
+                 panel + gloss(-200, -150, 60, 6, 0.6), width=7, off=(-8, -10))
+    return f'<g opacity="0.9">{rays}</g>' + board + corners + ribbon
 
 
 def sure():

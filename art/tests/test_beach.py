@@ -98,6 +98,26 @@ class Beach(unittest.TestCase):
                 self.assertIn(anim, dog.animations)
             self.assertIn("bizi", [b["name"] for b in dog.bones])
 
+    def test_sooty_dog_takes_each_dogs_shape(self):
+        # The code picks the skin "dogNN" of the dog that plays: each one must dress every slot's
+        # setup attachment from the atlas, in its own pictures (dogs with floppy and pricked ears).
+        with open(path("game/skeleton/P006_gamedig/black/black.json")) as f:
+            data = json.load(f)
+        from kit import atlas
+        _, regions = atlas.read(path("game/skeleton/P006_gamedig/black/black.atlas"))
+        skins = {s["name"]: s["attachments"] for s in data["skins"]}
+        looks = set()
+        for n in range(1, 7):
+            skin = skins[f"dog{n:02d}"]
+            for slot in data["slots"]:
+                if "attachment" not in slot:
+                    continue
+                att = skin.get(slot["name"], {}).get(slot["attachment"])
+                self.assertIsNotNone(att, (n, slot["name"]))
+                self.assertIn(att.get("path", slot["attachment"]), regions, (n, slot["name"]))
+            looks.add(json.dumps([skin[s]["ear_" + s[-1]]["path"] for s in ("ear_back_l", "ear_front_l")] + [skin["headfur"]["headfur"]["path"]]))
+        self.assertEqual(len(looks), 6, "six dogs, six shapes")
+
 
 if __name__ == "__main__":
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "proof/Process.h"
 
@@ -18,6 +20,21 @@ using namespace proof;
 // Where things are in the window at its default size, 1363 x 768, from its top left.
 constexpr int kStartX = 681, kStartY = 656;         // the title's start button
 constexpr int kDressingX = 1250, kDressingY = 573;  // the dressing building on the ready map
+
+// The processor time a process has used so far, all its threads, in seconds.
+double processorSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::stoll(field);
+    if (i == 15) system = std::stoll(field);
+  }
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 int occurrences(const std::string& text, const std::string& what) {
   int n = 0;
@@ -174,6 +191,34 @@ TEST_F(WindowPlay, LaunchTitleMapOneGameCloseAndLaunchAgain) {
   closeWindow(again);
   EXPECT_EQ(game->wait(60s), 0) << game->err();
   EXPECT_EQ(game->err().find("error"), std::string::npos) << game->err();
+}
+
+// Hidden (as when minimised: the window is unmapped), the game stops drawing and sleeps; shown
+// again, it plays on.
+TEST_F(WindowPlay, HiddenWindowSleepsAndComesBack) {
+  std::unique_ptr<Process> game = launch();
+  ASSERT_TRUE(waitForScene(*game, "P031", 1)) << game->err();
+  const Window window = findWindow(*game);
+  auto said = [&](const std::string& line) {
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until && game->running()) {
+      if (game->err().find(line) != std::string::npos) return true;
+      std::this_thread::sleep_for(20ms);
+    }
+    return false;
+  };
+  xdotool({"windowunmap", std::to_string(window)});
+  ASSERT_TRUE(said("desktop: background")) << game->err();
+  std::this_thread::sleep_for(1s);
+  const double before = processorSeconds(game->pid());
+  std::this_thread::sleep_for(6s);
+  const double used = processorSeconds(game->pid()) - before;
+  EXPECT_LT(used, 0.06) << "under 1 % of a core while hidden";
+
+  xdotool({"windowmap", std::to_string(window)});
+  ASSERT_TRUE(said("desktop: foreground")) << game->err();
+  closeWindow(window);
+  EXPECT_EQ(game->wait(60s), 0) << game->err();
 }
 
 }  // namespace

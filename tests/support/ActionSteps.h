@@ -168,14 +168,33 @@ inline WaterPipeInfo* pipeOf(P007* p, int i) {
   return pipe ? dynamic_cast<WaterPipeInfo*>(pipe->getUserObject()) : nullptr;
 }
 
-// Whether the step ahead is safe to jump to now, and the one under the dog safe to leave.
+// Whether the pipe of step index i (if it has one) stays quiet for a while yet.
+inline bool pipeQuiet(P007* p, int i) {
+  if (p->getJumptStepType(i) != kStepPipe) return true;
+  WaterPipeInfo* info = pipeOf(p, i);
+  return !info || (info->state == 0 && info->clock <= info->startDelay - 0.6f);
+}
+
+// Whether the pipe of step index i sprays within a few frames.
+inline bool pipeAboutToSpray(P007* p, int i) {
+  if (p->getJumptStepType(i) != kStepPipe) return false;
+  WaterPipeInfo* info = pipeOf(p, i);
+  return info && info->state == 1 &&
+         info->clock >= info->startDelay + info->extraDelay + info->rockTime - 0.1f;
+}
+
+// Whether the step ahead is safe to jump to now, and the one under the dog safe to leave. The
+// stones of a row of pipes are only stepped on while every pipe of the row is quiet; a dog whose
+// pipe is about to spray leaves even towards a stick, which may miss it, rather than be sprayed.
 inline bool safeNow(P007* p) {
-  const int next = p->getJump().idx() + 1;
+  const int here = p->getJump().idx();
+  const int next = here + 1;
   const Step_Type kind = p->getJumptStepType(next);
-  if (kind == kStepStick && stickDistance(p, next) < 400) return false;
+  if (kind == kStepStick && stickDistance(p, next) < 400 && !pipeAboutToSpray(p, here))
+    return false;
   if (kind == kStepPipe) {
-    WaterPipeInfo* info = pipeOf(p, next);
-    if (info && (info->state != 0 || info->clock > info->startDelay - 0.6f)) return false;
+    for (int i = next; p->getJumptStepType(i) == kStepPipe; ++i)
+      if (!pipeQuiet(p, i)) return false;
   }
   return p->canReachNext();
 }
@@ -186,7 +205,7 @@ inline void tapRiver(GameDriver& game) {
 
 // Waits until the dog may jump, then jumps when the way ahead is safe.
 inline bool safeJump(GameDriver& game, P007* p) {
-  if (!game.waitUntil([&] { return canTap(p) && safeNow(p); }, 20, "a safe moment to jump"))
+  if (!game.waitUntil([&] { return canTap(p) && safeNow(p); }, 60, "a safe moment to jump"))
     return false;
   const float before = p->getJump().index;
   tapRiver(game);
@@ -195,7 +214,7 @@ inline bool safeJump(GameDriver& game, P007* p) {
 
 // Jumps safely until the dog stands on step index `index`.
 inline bool jumpTo(GameDriver& game, P007* p, int index) {
-  for (int guard = 0; guard < 40 && p->getJump().idx() < index; ++guard) {
+  for (int guard = 0; guard < 120 && p->getJump().idx() < index; ++guard) {
     const int falls = p->getFallCount();
     if (!safeJump(game, p)) return false;
     if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > falls; }, 6,
@@ -244,7 +263,7 @@ inline P032* finish(GameDriver& game, P007* p) {
       tapRiver(game);
     } else {
       if (!stepUntil(
-              game, [&] { return canTap(p) && safeNow(p); }, 20))
+              game, [&] { return canTap(p) && safeNow(p); }, 60))
         continue;
       tapRiver(game);
     }

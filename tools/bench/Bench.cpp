@@ -7,7 +7,9 @@
 //
 // It also times the first frame after launch, and with --changes N goes on through N more scene
 // changes and tells how heap in use, live nodes and textures grew over them, measured each time
-// on the map once caches are purged.
+// on the map once caches are purged. With --textures it lists the largest textures each scene
+// holds; --scene N plays only scene N; --untrimmed draws pictures with their transparent margins,
+// to compare.
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -37,6 +40,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using fe::play::GamePlayer;
+
+// This thread's processor time in seconds.
+double threadSeconds() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+}
 
 double millisecondsBetween(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
@@ -125,7 +135,9 @@ Holding holdingNow() {
 
 struct Row {
   std::string name;
-  std::vector<double> whole, own;
+  std::vector<double> whole, own, ownCpu;
+  // Summed over the frames: the area drawn in screens.
+  double overdraw = 0;
   double loadMs = -1;
   double peakMb = 0;
 };
@@ -149,15 +161,26 @@ struct Timed {
 
 class Bench {
  public:
-  Bench(GamePlayer& game, double seconds) : game_(game), seconds_(seconds) {}
+  Bench(GamePlayer& game, double seconds, bool listTextures)
+      : game_(game), seconds_(seconds), listTextures_(listTextures) {}
 
   // One drawn, finished update, noted in `row`.
   void frame(Row& row) {
+    const double startCpu = threadSeconds();
     Clock::time_point start = Clock::now();
     game_.step(1, true);
     Clock::time_point end = Clock::now();
-    Clock::time_point queued = fe::Director::instance()->getRenderer()->getLastFrameQueued();
+    const double endCpu = threadSeconds();
+    fe::Renderer* renderer = fe::Director::instance()->getRenderer();
+    Clock::time_point queued = renderer->getLastFrameQueued();
+    double queuedCpu = renderer->getLastFrameQueuedThreadSeconds();
     if (queued < start || queued > end) queued = end;
+    if (queuedCpu < startCpu || queuedCpu > endCpu) queuedCpu = endCpu;
+    row.ownCpu.push_back((queuedCpu - startCpu) * 1000);
+    const fe::Size design = fe::Director::instance()->getWinSize();
+    if (design.width > 0 && design.height > 0) {
+      row.overdraw += renderer->getDrawnArea() / (design.width * design.height);
+    }
     row.whole.push_back(millisecondsBetween(start, end));
     row.own.push_back(millisecondsBetween(start, queued));
   }
@@ -252,41 +275,72 @@ class Bench {
     const int frames = std::max(1, static_cast<int>(seconds_ * 60));
     for (int i = 0; i < frames && game_.isRunning(); ++i) frame(row);
     row.peakMb = peakMemoryMb();
+    if (listTextures_) printTextures(row.name);
     rows_.push_back(std::move(row));
     return true;
+  }
+
+  // The cached textures of the scene on stage, largest first, beside all textures held.
+  void printTextures(const std::string& scene) const {
+    auto list = fe::TextureCache::instance().listTextures();
+    auto bytes = [](const fe::Texture2D* t) {
+      return static_cast<double>(t->getPixelsWide()) * t->getPixelsHigh() * 4 / (1024.0 * 1024.0);
+    };
+    std::sort(list.begin(), list.end(),
+              [&](const auto& a, const auto& b) { return bytes(a.second) > bytes(b.second); });
+    double cached = 0;
+    for (const auto& [key, texture] : list) cached += bytes(texture);
+    std::printf("%s: %zu cached textures, %.1f MB, of %.1f MB of textures in all\n", scene.c_str(),
+                list.size(), cached,
+                static_cast<double>(fe::Texture2D::liveBytes()) / (1024.0 * 1024.0));
+    for (size_t i = 0; i < list.size() && i < 12; ++i) {
+      const std::string& key = list[i].first;
+      const size_t slash = key.find("/game/");
+      std::printf("  %6.1f MB %5d x %-5d %s\n", bytes(list[i].second),
+                  list[i].second->getPixelsWide(), list[i].second->getPixelsHigh(),
+                  slash == std::string::npos ? key.c_str() : key.c_str() + slash + 1);
+    }
   }
 
   void print(double layerMs) const {
     std::printf("one layer: %.3f ms (a blended, textured quad over %.0f x %.0f)\n", layerMs,
                 game_.frameSize().width, game_.frameSize().height);
-    std::printf("%-10s %7s %9s %9s %9s %9s %9s %9s %8s\n", "scene", "frames", "whole-med",
-                "whole-p99", "own-med", "own-p99", "worst", "load-ms", "peak-MB");
+    std::printf("%-10s %7s %9s %9s %9s %9s %9s %9s %9s %8s %9s\n", "scene", "frames", "whole-med",
+                "whole-p99", "own-med", "own-p99", "cpu-p99", "worst", "load-ms", "peak-MB",
+                "overdraw");
     std::vector<const Row*> all;
     for (const Row& row : rows_) all.push_back(&row);
     all.push_back(&loading_);
     for (const Row* row : all) {
       auto layers = [&](double ms) { return layerMs > 0 ? ms / layerMs : 0; };
-      std::printf("%-10s %7zu %9.2f %9.2f %9.2f %9.2f %9.2f %9.1f %8.1f\n", row->name.c_str(),
-                  row->whole.size(), layers(percentile(row->whole, 0.5)),
+      const double frames = static_cast<double>(std::max<size_t>(1, row->whole.size()));
+      std::printf("%-10s %7zu %9.2f %9.2f %9.2f %9.2f %9.3f %9.2f %9.1f %8.1f %9.2f\n",
+                  row->name.c_str(), row->whole.size(), layers(percentile(row->whole, 0.5)),
                   layers(percentile(row->whole, 0.99)), layers(percentile(row->own, 0.5)),
-                  layers(percentile(row->own, 0.99)), layers(percentile(row->whole, 1.0)),
-                  row->loadMs, row->peakMb);
+                  layers(percentile(row->own, 0.99)), percentile(row->ownCpu, 0.99),
+                  layers(percentile(row->whole, 1.0)), row->loadMs, row->peakMb,
+                  row->overdraw / frames);
     }
     std::printf(
-        "(costs in layers; load-ms: preload and build of the scene, for the loading screen "
-        "its own build)\n");
+        "(costs in layers; cpu-p99: own work on the engine thread's processor clock, in ms, "
+        "which other programs on the machine do not inflate; overdraw: screens of area drawn a "
+        "frame; load-ms: preload and build of the "
+        "scene, for the loading screen its own build)\n");
   }
 
  private:
   static constexpr int kMaxLoadingFrames = 60 * 20;
   GamePlayer& game_;
   double seconds_;
+  bool listTextures_;
   std::vector<Row> rows_;
-  Row loading_{"loading", {}, {}, -1, 0};
+  Row loading_{"loading", {}, {}, {}, 0, -1, 0};
 };
 
 int usage() {
-  std::fprintf(stderr, "usage: fennory-bench [--seconds S] [--changes N] [--size WxH]\n");
+  std::fprintf(stderr,
+               "usage: fennory-bench [--seconds S] [--changes N] [--size WxH] [--scene N] "
+               "[--textures] [--untrimmed]\n");
   return 2;
 }
 
@@ -294,6 +348,8 @@ int usage() {
 
 int main(int argc, char** argv) {
   double seconds = 10, changes = 0;
+  bool listTextures = false, untrimmed = false;
+  double onlyScene = 0;
   fe::play::GameOptions options;
   options.finishEachFrame = true;
   for (int i = 1; i < argc; ++i) {
@@ -302,6 +358,12 @@ int main(int argc, char** argv) {
       if (!fe::play::parseNumber(argv[++i], seconds) || seconds <= 0) return usage();
     } else if (arg == "--changes" && i + 1 < argc) {
       if (!fe::play::parseNumber(argv[++i], changes) || changes < 0) return usage();
+    } else if (arg == "--scene" && i + 1 < argc) {
+      if (!fe::play::parseNumber(argv[++i], onlyScene) || onlyScene <= 0) return usage();
+    } else if (arg == "--untrimmed") {
+      untrimmed = true;
+    } else if (arg == "--textures") {
+      listTextures = true;
     } else if (arg == "--size" && i + 1 < argc) {
       if (!fe::play::parseSize(argv[++i], options.frame)) return usage();
     } else {
@@ -317,21 +379,28 @@ int main(int argc, char** argv) {
   const Clock::time_point launch = Clock::now();
   GamePlayer game(options);
   if (!game.isRunning()) return 1;
+  // Frames are timed as the game runs them: nobody waits for the loading workers.
+  game.setWaitsForWorkers(false);
   game.step(1, true);
   const double firstFrameMs = millisecondsBetween(launch, Clock::now());
+  const double firstFrameMb = peakMemoryMb();
 
   const double layerMs = timeOneLayer();
+  fe::Director::instance()->getRenderer()->setMeasureArea(true);
+  if (untrimmed) fe::Director::instance()->getRenderer()->setTrimsQuads(false);
   // The splash hands over to the title by itself.
   game.stepSeconds(4, false);
 
-  Bench bench(game, seconds);
+  Bench bench(game, seconds, listTextures);
   // A copy: each visit swaps its scene's loader for a timed one for a while.
   const std::map<GameNumber, PLoader*> scenes = PLoader::loaderMap();
   for (const auto& [number, loader] : scenes) {
+    if (onlyScene > 0 && number != static_cast<GameNumber>(onlyScene)) continue;
     if (!bench.play(number, loader)) failed = true;
   }
   bench.print(layerMs);
-  std::printf("first frame after launch: %.0f ms\n", firstFrameMs);
+  std::printf("first frame after launch: %.0f ms, resident by then %.1f MB\n", firstFrameMs,
+              firstFrameMb);
   if (changes > 0) {
     std::vector<GameNumber> numbers;
     for (const auto& [number, loader] : scenes) {

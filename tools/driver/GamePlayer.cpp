@@ -12,13 +12,16 @@
 
 #include "desktop/GameEntry.h"
 #include "driver/OffscreenWindow.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/image/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
+#include "widgets/json/QMLayerJsonPreload.h"
 
 namespace fe::play {
 
@@ -113,7 +116,12 @@ void GamePlayer::start() {
   // The built assets (ctest names them), saves in the fresh folder, and sound on a clock that
   // follows game time.
   FileUtils& files = FileUtils::instance();
-  if (const char* assets = std::getenv("FENNORY_ASSETS")) files.setSearchPaths({assets});
+  // A relative folder is taken from where the tool was started.
+  if (const char* assets = std::getenv("FENNORY_ASSETS")) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(assets, error);
+    files.setSearchPaths({error ? std::string(assets) : absolute.string()});
+  }
   files.setWritablePath(saveFolder_ + "/");
   Settings::instance().open(saveFolder_);
   AudioEngine::init(AudioEngine::Output::Silent);
@@ -183,9 +191,22 @@ void GamePlayer::step(int frames, bool draw) {
   Director* director = Director::instance();
   for (int i = 0; i < frames; ++i) {
     bool drawThis = draw && i == frames - 1;
+    if (waitsForWorkers_) waitForWorkers();
     director->tick(drawThis);
     syncClock();
     lastDrawn_ = drawThis;
+  }
+}
+
+void GamePlayer::waitForWorkers() {
+  // Only time passes for the workers here; the limit keeps a hung one from hanging the run.
+  QMLayerJsonPreload* preload = QMLayerJsonPreload::getInstance();
+  for (int ms = 0; ms < 5000; ++ms) {
+    if (preload->workersIdle() && TextureCache::instance().workerIdle() &&
+        audio::AudioDecoder::instance().isIdle()) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

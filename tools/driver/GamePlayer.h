@@ -61,8 +61,12 @@ class GamePlayer {
 
   // --- Time ---
   // Runs `frames` updates. With `draw`, the last of them is drawn, so that a screenshot shows
-  // it; the ones before are never drawn.
+  // it; the ones before are never drawn. Before each update the loading workers (scene files,
+  // pictures, sounds) finish what they hold, so that what they make arrives at the same update
+  // however busy the machine is: a run on game time plays the same every time.
   void step(int frames = 1, bool draw = true);
+  // Off for measuring: updates then run as in the real game, workers or not.
+  void setWaitsForWorkers(bool on) { waitsForWorkers_ = on; }
   void stepSeconds(double seconds, bool draw = true);
   // Updates run since the game started; the game-time clock in seconds.
   uint64_t frame() const;
@@ -130,6 +134,8 @@ class GamePlayer {
   void start();
   void settleInput();
   void syncClock();
+  void waitForWorkers();
+  bool waitsForWorkers_ = true;
   Vec2 toWindowPixels(Vec2 points) const;
   void onLog(int level, const std::string& tag, const std::string& message);
 

@@ -21,11 +21,9 @@
 #include "driver/GamePlayer.h"
 #include "driver/Stage.h"
 #include "driver/ToolArgs.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "widgets/base/QMBase.h"
-#include "widgets/json/QMLayerJsonPreload.h"
 
 namespace {
 
@@ -165,17 +163,9 @@ class Monkey {
   // Mixes what was done into the trace, so two runs of a seed can be compared.
   void mix(unsigned long value) { trace_ = trace_ * 1000003ul ^ value; }
 
-  // Time passes in real time for the loading workers only: before each update they finish what
-  // they hold, so that their results arrive at the same update every run however busy the
-  // machine is. The limit only keeps a hung worker from hanging the monkey.
+  // The player lets the loading workers finish before each update, so a seed repeats.
   void step(int frames, bool drawLast = false) {
-    QMLayerJsonPreload* preload = QMLayerJsonPreload::getInstance();
     for (int i = 0; i < frames && game_.isRunning(); ++i) {
-      for (int wait = 0;
-           wait < 5000 && !(preload->workersIdle() && fe::TextureCache::instance().workerIdle());
-           ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
       game_.step(1, drawLast && i == frames - 1);
     }
   }

@@ -50,7 +50,7 @@ int tipCount(int kind, int count) {
 
 }  // namespace
 
-float InteractiveAnimation::change(Node* node, int kind, float delay, float time,
+float InteractiveAnimation::change(Node* node, ZQAniTypeChange kind, float delay, float time,
                                    FiniteTimeAction* end) {
   QMBase* widget = QMBase::convertToQMBase(node);
   if (!widget || (kind != 0 && kind != 1)) return 0;
@@ -68,7 +68,7 @@ float InteractiveAnimation::change(Node* node, int kind, float delay, float time
   return action->getDuration();
 }
 
-float InteractiveAnimation::idle(Node* node, int kind, float delay, float time,
+float InteractiveAnimation::idle(Node* node, ZQAniTypeIdle kind, float delay, float time,
                                  FiniteTimeAction* action) {
   QMBase* widget = QMBase::convertToQMBase(node);
   if (!widget || (kind != 0 && kind != 1)) return 0;
@@ -99,8 +99,8 @@ void InteractiveAnimation::stopIdle(Node* node) {
   node->setScale(widget->getSavedScale());
 }
 
-float InteractiveAnimation::show(Node* node, int kind, float delay, float time, float fadeFactor,
-                                 FiniteTimeAction* start, FiniteTimeAction* end) {
+float InteractiveAnimation::show(Node* node, ZQAniTypeShow kind, float delay, float time,
+                                 float fadeFactor, FiniteTimeAction* start, FiniteTimeAction* end) {
   QMBase* widget = QMBase::convertToQMBase(node);
   if (!widget || kind < 0 || kind > 2) return 0;
   const float s = widget->getSavedScale();
@@ -133,8 +133,9 @@ float InteractiveAnimation::show(Node* node, int kind, float delay, float time, 
   return action->getDuration();
 }
 
-float InteractiveAnimation::hide(Node* node, int kind, float delay, float time, Vec2 target,
-                                 bool remove, FiniteTimeAction* start, FiniteTimeAction* end) {
+float InteractiveAnimation::hide(Node* node, ZQAniTypeHide kind, float delay, float time,
+                                 Vec2 target, bool remove, FiniteTimeAction* start,
+                                 FiniteTimeAction* end) {
   QMBase* widget = QMBase::convertToQMBase(node);
   if (!widget) return 0;
   const float s = widget->getSavedScale();
@@ -173,7 +174,7 @@ float InteractiveAnimation::hide(Node* node, int kind, float delay, float time, 
   return action->getDuration();
 }
 
-float InteractiveAnimation::tip(Node* node, int kind, float delay, int count, bool loop,
+float InteractiveAnimation::tip(Node* node, ZQAniTypeTip kind, float delay, int count, bool loop,
                                 float loopPause, float time, FiniteTimeAction* start,
                                 FiniteTimeAction* end) {
   QMBase* widget = QMBase::convertToQMBase(node);
@@ -280,9 +281,9 @@ void InteractiveAnimation::stopTip(Node* node) {
   if (stopped(kTagTipSwing)) node->setRotation(widget->getSavedRotation());
 }
 
-float InteractiveAnimation::move(Node* node, int kind, Vec2 target, float delay, float time,
-                                 Vec2 offset, float speedFactor, FiniteTimeAction* start,
-                                 FiniteTimeAction* end) {
+float InteractiveAnimation::move(Node* node, ZQAniTypeMove kind, Vec2 target, float delay,
+                                 float time, Vec2 offset, float speedFactor,
+                                 FiniteTimeAction* start, FiniteTimeAction* end) {
   if (!node) return 0;
   const Vec2 destination = target + offset;
   const float f = speedFactor;
@@ -338,8 +339,9 @@ float InteractiveAnimation::move(Node* node, int kind, Vec2 target, float delay,
   return action->getDuration();
 }
 
-float InteractiveAnimation::score(Node* node, Vec2 position, int kind, const std::string& font,
-                                  const std::string& text, int count, FiniteTimeAction* action) {
+float InteractiveAnimation::score(Node* node, Vec2 position, ZQAniTypeScore kind,
+                                  const std::string& font, const std::string& text, int count,
+                                  FiniteTimeAction* action) {
   if (!node || kind != 0) return 0;
   fe::RefPtr<FiniteTimeAction> each(orEmpty(action));
   float duration = 0;

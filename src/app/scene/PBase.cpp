@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -135,6 +136,8 @@ void PBase::onExit() {
   fe::EventDispatcher* dispatcher = fe::Director::instance()->getEventDispatcher();
   for (fe::EventListenerCustom* l : listeners_) dispatcher->removeEventListener(l);
   listeners_.clear();
+  // The show leaves with its photo work queued: draw it out now, while its nodes still live.
+  if (getGameNumber() == kGameShow) fe::Director::instance()->getRenderer()->flush();
   QMLayer::onExit();
   QMUtils::hideAds();
   QMUtils::hideMoreGameButton();

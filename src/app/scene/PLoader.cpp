@@ -8,8 +8,9 @@ PLoader::PLoader(GameNumber number, CreateFunc create, PreloadFunc preload)
 }
 
 std::map<GameNumber, PLoader*>& PLoader::loaderMap() {
-  static auto* map = new std::map<GameNumber, PLoader*>();
-  return *map;
+  // Made by the first registration, whatever the order of static initialisation; never freed.
+  static auto* s_loaderMap = new std::map<GameNumber, PLoader*>();
+  return *s_loaderMap;
 }
 
 PLoader* PLoader::getLoader(GameNumber number) {

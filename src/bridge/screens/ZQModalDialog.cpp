@@ -210,7 +210,7 @@ void ZQModalDialog::invokeOrClose() {
   fe::Node* found = QMUtils::findChildByTag(root, kZQTagBack);
   if (!found) found = QMUtils::findChildByTag(root, kZQTagClose);
   QMBase* button = QMBase::convertToQMBase(found);
-  if (!button || !button->isClickAble()) {
+  if (!button || !button->hasOnClick()) {
     close(-1);
     return;
   }

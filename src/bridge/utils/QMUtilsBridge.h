@@ -101,6 +101,10 @@ inline constexpr const char* kAndroidPermission = "zqAndroidPermissionNotif";
 class QMUtilsTimer : public fe::Ref {
  public:
   static QMUtilsTimer* create();
+  // Runs `fn` once after `delay` seconds on the bridge's own timer (QMUtils::delayExecute).
+  static void delayExecute(float delay, const std::function<void(float)>& fn) {
+    QMUtils::delayExecute(delay, fn);
+  }
   // Schedules `fn` once after `delay` seconds under a key of its own ("_utilsTimer" + a count).
   void execute(float delay, const std::function<void(float)>& fn);
   // Delivers the last unhandled answer to the pending callback on the next frame; several

@@ -70,6 +70,11 @@ void AudioDecoder::drain() {
   state_->results.clear();
 }
 
+bool AudioDecoder::isIdle() {
+  std::lock_guard lock(state_->mutex);
+  return state_->queue.empty() && !state_->busy;
+}
+
 void AudioDecoder::run() {
   State& s = *state_;
   std::unique_lock lock(s.mutex);

@@ -25,6 +25,8 @@ class AudioDecoder {
   std::vector<Result> takeResults();
   // Waits until nothing is queued or being decoded, and drops the results not yet taken.
   void drain();
+  // True when nothing is queued or being decoded (results may wait to be taken).
+  bool isIdle();
 
  private:
   AudioDecoder() = default;

@@ -30,6 +30,8 @@ struct Clip {
   Mix_Chunk* chunk = nullptr;
   double seconds = 0;
   std::vector<AudioEngine::PreloadCallback> waiting;
+  // Played as music once: a long piece, kept only while it plays.
+  bool music = false;
 };
 
 struct Sound {
@@ -370,6 +372,7 @@ int AudioEngine::play(const std::string& file, bool loop, float volume, bool mus
   s.volume = clamp01(volume);
   setEffective(s, music);
   auto [it, fresh] = e.clips.try_emplace(path);
+  if (music) it->second.music = true;
   if (fresh) {
     if (!e.mixerOpen) {
       // Nothing can decode: a silent sound that ends on the next update.
@@ -522,6 +525,22 @@ void AudioEngine::uncache(const std::string& file) {
     e.readyPreloads.emplace_back(std::move(callback), false);
   freeClip(it->second);
   e.clips.erase(it);
+}
+
+void AudioEngine::uncacheIdleMusic() {
+  Engine& e = engine();
+  for (auto it = e.clips.begin(); it != e.clips.end();) {
+    bool idle = it->second.music && it->second.status != Clip::Status::Loading;
+    for (auto& [id, s] : e.sounds) {
+      if (s.path == it->first) idle = false;
+    }
+    if (idle) {
+      freeClip(it->second);
+      it = e.clips.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void AudioEngine::uncacheAll() {

@@ -87,6 +87,9 @@ class AudioEngine {
   // Forgets a decoded file; sounds playing it stop (without calling back).
   static void uncache(const std::string& file);
   static void uncacheAll();
+  // Forgets the decoded pieces of music that no sound plays any more (a piece decodes to
+  // megabytes, and each scene has its own).
+  static void uncacheIdleMusic();
 
   // Number of sounds playing, paused or waiting for their file.
   static int soundCount();

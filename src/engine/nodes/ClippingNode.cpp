@@ -146,7 +146,11 @@ void ClippingNode::visit(Renderer* renderer, const Mat4& parentTransform, uint32
     glStencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
   });
   renderer->openGroup(kFirst);
+  // Without the alpha test every pixel of the stencil's quads counts, transparent or not.
+  const bool trimmed = renderer->trimsQuads();
+  if (alphaThreshold_ >= 1) renderer->setTrimsQuads(false);
   stencil_->visit(renderer, modelView_, flags);
+  renderer->setTrimsQuads(trimmed);
   renderer->closeGroup();
   renderer->addCustomCommand(kFirst, [state] {
     if (state->layer < 0) return;

@@ -67,6 +67,7 @@ class RenderTexture : public Node {
 
   // Rebuilds the framebuffer around the sprite's current texture and tells the listeners.
   void renderTextureChanged();
+  void qm_renderTextureChanged() { renderTextureChanged(); }
   // Replaces the picture with the image's pixels (of the picture's size), then as above.
   void replaceWithImage(Image* image);
   using ChangeListener = std::function<void(RenderTexture*)>;

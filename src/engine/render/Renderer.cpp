@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -17,6 +18,37 @@
 namespace fe {
 
 namespace {
+
+// The area of a triangle inside the design area, in squared points.
+double areaOnScreen(const Vertex& a, const Vertex& b, const Vertex& c, const Size& screen) {
+  std::vector<Vec2> poly = {Vec2(a.x, a.y), Vec2(b.x, b.y), Vec2(c.x, c.y)};
+  // Cut by each edge of the screen in turn: keep(p) is the inside, at(p, q) the crossing.
+  auto cut = [&poly](auto keep, auto at) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+      if (keep(p)) out.push_back(p);
+      if (keep(p) != keep(q)) out.push_back(at(p, q));
+    }
+    poly = std::move(out);
+  };
+  auto alongX = [](float x) {
+    return [x](Vec2 p, Vec2 q) { return Vec2(x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)); };
+  };
+  auto alongY = [](float y) {
+    return [y](Vec2 p, Vec2 q) { return Vec2(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y); };
+  };
+  cut([](Vec2 p) { return p.x >= 0; }, alongX(0));
+  cut([&](Vec2 p) { return p.x <= screen.width; }, alongX(screen.width));
+  cut([](Vec2 p) { return p.y >= 0; }, alongY(0));
+  cut([&](Vec2 p) { return p.y <= screen.height; }, alongY(screen.height));
+  double twice = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+  }
+  return std::fabs(twice) / 2;
+}
 // Indices are 16 bits: a batch holds at most this many vertices.
 constexpr size_t kMaxBatchVertices = 65535;
 constexpr float kNearPlane = -1024, kFarPlane = 1024;
@@ -83,12 +115,16 @@ void Renderer::beginFrame(const Size& size) {
 
 void Renderer::endFrame() {
   frameQueued_ = std::chrono::steady_clock::now();
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  frameQueuedCpu_ = static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
   flush();
 }
 
 void Renderer::resetStatistics() {
   drawCalls_ = 0;
   drawnVertices_ = 0;
+  drawnArea_ = 0;
 }
 
 void Renderer::queueScreenCover(const Color4B& color) {
@@ -246,13 +282,24 @@ void Renderer::flush() {
     startPending();
     drawQueue(drawing, 0);
     drawBatch();
+    // The next frame queues into this storage again; what it held lets go now.
+    drawing.triangles.clear();
+    drawing.customs.clear();
+    spare_ = std::move(drawing);
   }
   flushing_ = false;
 }
 
 void Renderer::startPending() {
-  pending_ = Pending{};
-  pending_.queues.emplace_back();
+  // Reuses the storage of a queue drawn before: a frame allocates nothing once it has run.
+  pending_ = std::move(spare_);
+  spare_ = Pending{};
+  pending_.queues.resize(1);
+  pending_.queues[0].clear();
+  pending_.vertices.clear();
+  pending_.indices.clear();
+  pending_.triangles.clear();
+  pending_.customs.clear();
   // Groups still open keep collecting; hang them into their parents again.
   for (size_t i = 1; i < groups_.size(); ++i) {
     int id = createRenderQueue();
@@ -335,6 +382,13 @@ void Renderer::drawBatch() {
     }
     drawNow(batchVertices_.data(), batchIndices_.data(), batchIndices_.size(), GL_TRIANGLES);
     drawnVertices_ += batchVertices_.size();
+    if (measureArea_ && targets_.empty()) {
+      for (size_t i = 0; i + 2 < batchIndices_.size(); i += 3) {
+        drawnArea_ +=
+            areaOnScreen(batchVertices_[batchIndices_[i]], batchVertices_[batchIndices_[i + 1]],
+                         batchVertices_[batchIndices_[i + 2]], designSize_);
+      }
+    }
   }
   batchVertices_.clear();
   batchIndices_.clear();

@@ -69,6 +69,11 @@ class Renderer {
   void closeGroup() { popGroup(); }
   int addNewGroup(float globalZ);
 
+  // Whether pictures may leave their transparent margins out of their quads (not while a
+  // clipping stencil that counts every pixel of its quads is visited).
+  bool trimsQuads() const { return trimsQuads_; }
+  void setTrimsQuads(bool on) { trimsQuads_ = on; }
+
   // --- Model-view for nodes visited on their own (render textures) ---
   void pushModelView(const Mat4& m);
   void popModelView();
@@ -91,7 +96,14 @@ class Renderer {
   // When the last frame's queue was complete and its drawing began: what comes before is the
   // game's own work (updates, visits), what comes after is the GL's.
   std::chrono::steady_clock::time_point getLastFrameQueued() const { return frameQueued_; }
+  // The same moment on the processor clock of the thread that drew, in seconds: the game's own
+  // work without the time other programs had the processor.
+  double getLastFrameQueuedThreadSeconds() const { return frameQueuedCpu_; }
   size_t getDrawnVertices() const { return drawnVertices_; }
+  // The area that batched triangles covered in the last frame, in squared points, while
+  // measuring is on (it costs a little every frame): with the design area, the overdraw.
+  void setMeasureArea(bool on) { measureArea_ = on; }
+  double getDrawnArea() const { return drawnArea_; }
   void resetStatistics();
   // Counts drawing that a custom command did with its own GL calls.
   void addDrawStatistics(unsigned calls, size_t vertices) {
@@ -137,6 +149,8 @@ class Renderer {
 
   Size designSize_;
   Pending pending_;
+  // A drawn queue, emptied, whose storage the next one takes.
+  Pending spare_;
   std::vector<int> groups_;
   std::vector<Mat4> modelViews_;
   std::vector<RenderTarget> targets_;
@@ -151,7 +165,11 @@ class Renderer {
 
   unsigned drawCalls_ = 0;
   std::chrono::steady_clock::time_point frameQueued_{};
+  double frameQueuedCpu_ = 0;
   size_t drawnVertices_ = 0;
+  bool measureArea_ = false;
+  bool trimsQuads_ = true;
+  double drawnArea_ = 0;
 };
 
 }  // namespace fe

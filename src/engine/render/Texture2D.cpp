@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -25,6 +26,34 @@ bool allOpaque(const uint8_t* rgba, int width, int height, int stride) {
     }
   }
   return true;
+}
+
+// The box of the pixels with some alpha, in pixels from the top-left; the whole picture when
+// nothing is known. Reads only the margins: it stops at the first pixel seen from each side.
+Rect visibleBox(const uint8_t* rgba, int width, int height) {
+  if (!rgba) return Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+  auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; };
+  auto rowClear = [&](int y) {
+    for (int x = 0; x < width; ++x) {
+      if (alpha(x, y)) return false;
+    }
+    return true;
+  };
+  int top = 0, bottom = height;
+  while (top < height && rowClear(top)) ++top;
+  if (top == height) return Rect(0, 0, 0, 0);
+  while (bottom > top && rowClear(bottom - 1)) --bottom;
+  int left = width, right = 0;
+  for (int y = top; y < bottom; ++y) {
+    int x = 0;
+    while (x < left && !alpha(x, y)) ++x;
+    left = std::min(left, x);
+    x = width;
+    while (x > right && !alpha(x - 1, y)) --x;
+    right = std::max(right, x);
+  }
+  return Rect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+              static_cast<float>(bottom - top));
 }
 
 }  // namespace
@@ -58,6 +87,7 @@ Texture2D* Texture2D::createDeferred(int width, int height) {
     t.width_ = width;
     t.height_ = height;
     t.drawnInto_ = true;
+    t.visible_ = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
     return true;
   });
 }
@@ -86,6 +116,9 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
   height_ = height;
   premultiplied_ = premultiplied;
   opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);
+  visible_ = opaque_ || drawnInto_
+                 ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height))
+                 : visibleBox(rgba, width, height);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -131,6 +164,7 @@ void Texture2D::updateSubImage(const uint8_t* rgba, int x, int y, int width, int
   if (!rgba || width <= 0 || height <= 0) return;
   ensureStorage();
   opaque_ = opaque_ && allOpaque(rgba, width, height, width);
+  visible_ = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -143,6 +177,8 @@ void Texture2D::replacePixels(const uint8_t* rgba, int width, int height) {
   minFilter_ = magFilter_ = GL_LINEAR;
   wrapS_ = wrapT_ = GL_CLAMP_TO_EDGE;
   opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);
+  // Pixels of another size may stretch over the recorded one: the whole texture shows.
+  visible_ = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

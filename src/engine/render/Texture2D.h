@@ -44,6 +44,10 @@ class Texture2D : public Ref {
   // whole, kept only while later changes are opaque too. A texture that is drawn into (a render
   // texture's) is never opaque.
   bool isOpaque() const { return opaque_; }
+  // The box of pixels that are not wholly transparent, in pixels from the top-left: decided
+  // when the pixels are given whole, and the whole texture once they change in part. Drawing
+  // needs nothing outside it.
+  const Rect& getVisibleBox() const { return visible_; }
 
   // Bytes of pixel storage that live textures hold in the GL, for measuring memory.
   static int64_t liveBytes();
@@ -62,6 +66,7 @@ class Texture2D : public Ref {
   void replacePixels(const uint8_t* rgba, int width, int height);
   // replacePixels with the image's pixels (a picture of the texture's size).
   void replaceWithImage(Image* image);
+  void qm_replaceTextureFromImage(Image* image) { replaceWithImage(image); }
   // Uploads an image of any size in place, taking its size and premultiplication.
   bool updateWithImage(Image* image);
 
@@ -75,6 +80,7 @@ class Texture2D : public Ref {
   bool premultiplied_ = true;
   bool opaque_ = false;
   bool drawnInto_ = false;
+  Rect visible_;
   int64_t heldBytes_ = 0;
   // GL_LINEAR filtering and GL_CLAMP_TO_EDGE wrapping until set otherwise.
   unsigned minFilter_ = 0x2601, magFilter_ = 0x2601;

@@ -247,4 +247,11 @@ size_t TextureCache::getTextureCount() const {
   return textures_.size();
 }
 
+std::vector<std::pair<std::string, RefPtr<Texture2D>>> TextureCache::listTextures() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<std::string, RefPtr<Texture2D>>> list;
+  for (auto& [key, t] : textures_) list.emplace_back(key, t);
+  return list;
+}
+
 }  // namespace fe

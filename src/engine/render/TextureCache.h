@@ -54,6 +54,8 @@ class TextureCache {
   void removeUnusedTextures();
   void removeAllTextures();
   size_t getTextureCount() const;
+  // Each cached texture with its key, for measuring what the game holds.
+  std::vector<std::pair<std::string, RefPtr<Texture2D>>> listTextures() const;
 
   // Runs the callbacks of finished loads; the director calls it every update.
   void processLoadedImages();

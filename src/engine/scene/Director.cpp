@@ -20,6 +20,14 @@ namespace fe {
 namespace {
 Director* gDirector = nullptr;
 bool gTearingDown = false;
+
+#ifdef __GLIBC__
+// Pictures, their textures and decoded sounds are large blocks that come and go with the
+// scenes. Above this size they are mapped on their own and go back to the system when freed;
+// left to itself the allocator raises the bound to the largest block freed so far, and the
+// pixels of a scene gone stay resident among the small blocks of the next.
+constexpr int kOwnMappingBytes = 256 * 1024;
+#endif
 }  // namespace
 
 Director* Director::instance() {
@@ -58,7 +66,11 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
       events_(std::make_unique<EventDispatcher>()),
-      renderer_(std::make_unique<Renderer>()) {}
+      renderer_(std::make_unique<Renderer>()) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
 
 Director::~Director() {
   view_ = nullptr;
@@ -187,6 +199,7 @@ void Director::startAnimation() {
 
 void Director::purgeCachedData() {
   for (auto& hook : purgeHooks_) hook();
+  AudioEngine::uncacheIdleMusic();
 #ifdef __GLIBC__
   // What the caches let go of goes back to the system, not only to the allocator's free lists.
   malloc_trim(0);

@@ -1,7 +1,9 @@
 #include "engine/sprite/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/render/GL.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -210,11 +212,63 @@ void Sprite::transformedQuad(const Mat4& transform, Vertex out[4]) const {
   }
 }
 
+bool Sprite::clearLeavesWhatIsBelow() const {
+  const bool premultiplied = texture_->hasPremultipliedAlpha();
+  const bool src = blend_.src == GL_SRC_ALPHA || blend_.src == GL_ZERO ||
+                   (blend_.src == GL_ONE && premultiplied);
+  const bool dst = blend_.dst == GL_ONE_MINUS_SRC_ALPHA || blend_.dst == GL_ONE;
+  return src && dst;
+}
+
+bool Sprite::trimQuad(Vertex quad[4]) const {
+  const Rect& box = texture_->getVisibleBox();
+  const float w = rect_.size.width, h = rect_.size.height;
+  // A region reaching past the texture repeats it: its margins are not the picture's.
+  if (rect_.getMinX() < 0 || rect_.getMinY() < 0 ||
+      rect_.getMaxX() > static_cast<float>(texture_->getPixelsWide()) ||
+      rect_.getMaxY() > static_cast<float>(texture_->getPixelsHigh())) {
+    return true;
+  }
+  // Trims of the region's sides in pixels, where the visible box cuts into it.
+  float left = std::max(0.f, box.getMinX() - rect_.getMinX());
+  float right = std::max(0.f, rect_.getMaxX() - box.getMaxX());
+  float top = std::max(0.f, box.getMinY() - rect_.getMinY());
+  float bottom = std::max(0.f, rect_.getMaxY() - box.getMaxY());
+  if (left + right >= w || top + bottom >= h) return false;  // nothing of it shows
+  if (left == 0 && right == 0 && top == 0 && bottom == 0) return true;
+  if (flippedX_) std::swap(left, right);
+  if (flippedY_) std::swap(top, bottom);
+  // Corners as fractions of the quad: bottom-left, bottom-right, top-left, top-right.
+  const float s0 = left / w, s1 = 1 - right / w, t0 = bottom / h, t1 = 1 - top / h;
+  const float at[4][2] = {{s0, t0}, {s1, t0}, {s0, t1}, {s1, t1}};
+  Vertex trimmed[4];
+  for (int i = 0; i < 4; ++i) {
+    const float s = at[i][0], t = at[i][1];
+    const float k[4] = {(1 - s) * (1 - t), s * (1 - t), (1 - s) * t, s * t};
+    trimmed[i] = quad[i];
+    trimmed[i].x = trimmed[i].y = trimmed[i].u = trimmed[i].v = 0;
+    for (int c = 0; c < 4; ++c) {
+      trimmed[i].x += k[c] * quad[c].x;
+      trimmed[i].y += k[c] * quad[c].y;
+      trimmed[i].u += k[c] * quad[c].u;
+      trimmed[i].v += k[c] * quad[c].v;
+    }
+  }
+  std::copy(trimmed, trimmed + 4, quad);
+  return true;
+}
+
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   if (!texture_) return;
   if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
   Vertex quad[4];
   transformedQuad(transform, quad);
+  // The built-in program draws nothing of the picture's transparent margins: the quad shrinks
+  // to the box that shows, in place (a custom program may draw outside the picture's pixels).
+  if (!programState_ && !rectRotated_ && renderer->trimsQuads() && clearLeavesWhatIsBelow() &&
+      !trimQuad(quad)) {
+    return;
+  }
   // An opaque picture drawn untinted by alpha, by the built-in program and a blend that would
   // only copy it, covers what lies below: it needs no blending.
   bool opaque =

@@ -77,6 +77,12 @@ class Sprite : public Node {
   const Vertex* getQuad() const { return quad_; }
   // The quad moved by `transform`, as the batch receives it.
   void transformedQuad(const Mat4& transform, Vertex out[4]) const;
+  // Shrinks a quad of the whole region to the box of the texture's pixels that show; false when
+  // nothing of the region shows.
+  bool trimQuad(Vertex quad[4]) const;
+  // Whether a wholly transparent pixel of the picture, drawn with the sprite's blend, leaves
+  // what lies below as it was (so that it need not be drawn).
+  bool clearLeavesWhatIsBelow() const;
 
  protected:
   void updatePositions();

@@ -186,6 +186,7 @@ class QMBase {
   // --- Callbacks (an empty function clears one) ---
   void setOnTouchAble(NodeTest fn) { onTouchAble_ = std::move(fn); }
   void setOnClick(NodeCallback fn);
+  bool hasOnClick() const { return static_cast<bool>(onClick_); }
   void setOnDoubleClick(NodeCallback fn);
   void setOnWillMoveTo(NodeTest fn);
   void setOnMoving(NodeCallback fn);

@@ -418,6 +418,20 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsSpine(const Item* object, const std:
 }
 
 // Any horizontal alignment text but "HT_Center" aligns right, as the layout editor's files read.
+fe::TextHAlignment QMLayerJson2x::parseJsonTextHAlignment(const Item* object) {
+  if (!QMJson::child(object, "HorizontalAlignmentType")) return fe::TextHAlignment::LEFT;
+  return QMJson::getString(object, "HorizontalAlignmentType") == "HT_Center"
+             ? fe::TextHAlignment::CENTER
+             : fe::TextHAlignment::RIGHT;
+}
+
+fe::TextVAlignment QMLayerJson2x::parseJsonTextVAlignment(const Item* object) {
+  if (!QMJson::child(object, "VerticalAlignmentType")) return fe::TextVAlignment::TOP;
+  return QMJson::getString(object, "VerticalAlignmentType") == "VT_Center"
+             ? fe::TextVAlignment::CENTER
+             : fe::TextVAlignment::BOTTOM;
+}
+
 fe::Node* QMLayerJson2x::readJsonNodeOptionsLabel(const Item* object, fe::Node* node) {
   auto* label = dynamic_cast<fe::Label*>(node);
   if (!label) return node;
@@ -427,16 +441,8 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsLabel(const Item* object, fe::Node* 
       label->setDimensions(size.width, size.height);
     }
   }
-  const Item* h = QMJson::child(object, "HorizontalAlignmentType");
-  const Item* v = QMJson::child(object, "VerticalAlignmentType");
-  std::string hText = QMJson::getString(object, "HorizontalAlignmentType");
-  std::string vText = QMJson::getString(object, "VerticalAlignmentType");
-  label->setHorizontalAlignment(!h                     ? fe::TextHAlignment::LEFT
-                                : hText == "HT_Center" ? fe::TextHAlignment::CENTER
-                                                       : fe::TextHAlignment::RIGHT);
-  label->setVerticalAlignment(!v                     ? fe::TextVAlignment::TOP
-                              : vText == "VT_Center" ? fe::TextVAlignment::CENTER
-                                                     : fe::TextVAlignment::BOTTOM);
+  label->setHorizontalAlignment(parseJsonTextHAlignment(object));
+  label->setVerticalAlignment(parseJsonTextVAlignment(object));
   int fontSize = QMJson::getInt(object, "FontSize", 14);
   std::string font = pathOf(object, "FontResource");
   if (!font.empty()) {

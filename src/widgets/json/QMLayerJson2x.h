@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/text/Label.h"
+#include "widgets/json/QMJson.h"
 #include "widgets/json/QMLayerJson.h"
 
 class QMActionTimeline;
@@ -62,6 +64,26 @@ class QMLayerJson2x : public QMLayerJson {
   bool initFromJsonFile(const std::string& file);
 
   static int getJsonNodeType(const QMJson::Item* object) { return jsonNodeType2x(object); }
+
+  // --- Value objects of the format (each takes the object itself, null when absent) ---
+  static fe::Color3B parseJsonColor(const QMJson::Item* o) { return QMJson::readColor(o); }
+  static std::string parseJsonFilePath(const QMJson::Item* o) { return QMJson::readFilePath(o); }
+  static fe::BlendFunc parseJsonBlendFunc(const QMJson::Item* o) {
+    return QMJson::readBlendFunc(o);
+  }
+  static fe::Vec2 parseJsonPosition(const QMJson::Item* o) { return QMJson::readPoint(o); }
+  static bool parseJsonSize(const QMJson::Item* o, fe::Size& size) {
+    return QMJson::readSize(o, size);
+  }
+  static fe::Vec2 parseJsonScale(const QMJson::Item* o) { return QMJson::readScale(o); }
+  static fe::Vec2 parseJsonAnchorPoint(const QMJson::Item* o) { return QMJson::readAnchor(o); }
+  // A label's "HorizontalAlignmentType": absent left, "HT_Center" centre, any other text right.
+  static fe::TextHAlignment parseJsonTextHAlignment(const QMJson::Item* object);
+  // A label's "VerticalAlignmentType": absent top, "VT_Center" centre, any other text bottom.
+  static fe::TextVAlignment parseJsonTextVAlignment(const QMJson::Item* object);
+  static float Json_getFloatRound2(const QMJson::Item* item, const char* name, float fallback) {
+    return QMJson::getFloatRound2(item, name, fallback);
+  }
 
  private:
   fe::Node* readJsonNode(const QMJson::Item* object, fe::Node* node, int depth);

@@ -80,7 +80,7 @@ fe::Sprite* QMCanvas::getCanvasSprite() const {
   return render_ ? render_->getSprite() : nullptr;
 }
 
-fe::RenderTexture* QMCanvas::createRender() {
+fe::RenderTexture* QMCanvas::_createRender() {
   fe::RenderTexture* render = fe::RenderTexture::create(width_, height_);
   if (!render) return nullptr;
   render->getTexture()->setAntiAliasTexParameters();
@@ -97,7 +97,7 @@ void QMCanvas::recreateRender(bool flip) {
     old = render_->getTexture();
     render_->removeFromParent();
   }
-  render_ = createRender();
+  render_ = _createRender();
   if (render_) addChild(render_.get(), kMainZ);
   if (old && render_) {
     // The old picture, centred on the new size.
@@ -114,7 +114,7 @@ void QMCanvas::recreateRender(bool flip) {
 
 void QMCanvas::createTempRender() {
   if (tempRender_) return;
-  tempRender_ = createRender();
+  tempRender_ = _createRender();
   if (!tempRender_) return;
   tempRender_->setVisible(false);
   addChild(tempRender_.get(), kTempZ);
@@ -128,8 +128,8 @@ void QMCanvas::recreateTempRender() {
 
 void QMCanvas::createPenRender() {
   if (penRender1_ && penRender2_) return;
-  penRender1_ = createRender();
-  penRender2_ = createRender();
+  penRender1_ = _createRender();
+  penRender2_ = _createRender();
   for (auto [render, z] :
        {std::pair{penRender1_.get(), kPenRenderZ1}, {penRender2_.get(), kPenRenderZ2}}) {
     if (!render) continue;
@@ -501,8 +501,9 @@ bool QMCanvas::undo() {
   FE_LOGD(kTag, "%s: %s %d", "undo", "undo:", static_cast<int>(undo_->size()));
   // Strokes still in the queue belong before the restored picture.
   renderer()->flush();
-  render_->replaceWithImage(undo_->back().get());
+  render_->getTexture()->qm_replaceTextureFromImage(undo_->back().get());
   render_->getTexture()->setAntiAliasTexParameters();
+  render_->qm_renderTextureChanged();
   undo_->pop_back();
   doEventUndoChanged(kCanvasUndoUndone);
   return true;

@@ -129,7 +129,7 @@ class QMCanvas : public QMLayer {
   void onExit() override;
 
  private:
-  fe::RenderTexture* createRender();
+  fe::RenderTexture* _createRender();
   void recreateRender(bool flip);
   void createTempRender();
   void recreateTempRender();

@@ -306,7 +306,7 @@ void QMPen::endDrawContinuousLine() {
     beginDraw();
     fe::Vec2 towards = lastPoint_ + fe::Vec2(static_cast<float>(QMUtils::randomInt(10)),
                                              static_cast<float>(QMUtils::randomInt(10)));
-    visitStamp(lastPoint_, lastPoint_, towards);
+    _visitSprite(lastPoint_, lastPoint_, towards);
     endDraw();
     autoRotatePending_ = false;
   }
@@ -316,23 +316,21 @@ void QMPen::endDrawContinuousLine() {
 
 void QMPen::drawLine(const fe::Vec2& from, const fe::Vec2& to) {
   beginDraw();
-  drawLineSteps(from, to);
+  _drawLine(from, to);
   endDraw();
 }
 
 void QMPen::drawBezier(const fe::Vec2& start, const fe::Vec2& control1, const fe::Vec2& control2,
                        const fe::Vec2& end) {
   beginDraw();
-  drawBezierSteps(start, control1, control2, end);
+  _drawBezier(start, control1, control2, end);
   endDraw();
 }
 
 void QMPen::drawQuadraticBezier(const fe::Vec2& start, const fe::Vec2& control,
                                 const fe::Vec2& end) {
   beginDraw();
-  fe::Vec2 c1 = start + (control - start) * (2.0f / 3.0f);
-  fe::Vec2 c2 = c1 + (end - start) / 3.0f;
-  drawBezierSteps(start, c1, c2, end);
+  _drawQuadraticBezier(start, control, end);
   endDraw();
 }
 
@@ -367,7 +365,7 @@ void QMPen::drawSmoothLine(const std::vector<fe::Vec2>& points, float tension) {
 
 // --- QMPen: stamping ---
 
-bool QMPen::drawLineSteps(const fe::Vec2& from, const fe::Vec2& to) {
+bool QMPen::_drawLine(const fe::Vec2& from, const fe::Vec2& to) {
   fe::Vec2 start = lastPoint_;
   if (firstStep_) start = lastPoint_ = from;
   const float d = start.distance(to);
@@ -375,7 +373,7 @@ bool QMPen::drawLineSteps(const fe::Vec2& from, const fe::Vec2& to) {
   if (d < step) {
     // The path waits until it has moved a whole step, except for a new path's first stamp.
     if (!firstStep_) return false;
-    if (!autoRotate_) visitStamp(to, lastPoint_, to);
+    if (!autoRotate_) _visitSprite(to, lastPoint_, to);
     lastPoint_ = to;
   } else {
     const float t0 = firstStep_ && !autoRotate_ ? 0 : step;
@@ -384,10 +382,10 @@ bool QMPen::drawLineSteps(const fe::Vec2& from, const fe::Vec2& to) {
       if (t > d) break;
       fe::Vec2 p = start + (to - start) * (t / d);
       if (autoRotatePending_) {
-        visitStamp(start, start, p);
+        _visitSprite(start, start, p);
         autoRotatePending_ = false;
       }
-      visitStamp(p, lastPoint_, p);
+      _visitSprite(p, lastPoint_, p);
       lastPoint_ = p;
     }
   }
@@ -395,18 +393,24 @@ bool QMPen::drawLineSteps(const fe::Vec2& from, const fe::Vec2& to) {
   return true;
 }
 
-void QMPen::drawBezierSteps(const fe::Vec2& p0, const fe::Vec2& c1, const fe::Vec2& c2,
-                            const fe::Vec2& p3) {
+void QMPen::_drawBezier(const fe::Vec2& p0, const fe::Vec2& c1, const fe::Vec2& c2,
+                        const fe::Vec2& p3) {
   const int n = static_cast<int>(p0.distance(c1) + c1.distance(c2) + c2.distance(p3)) / kCurvePiece;
   fe::Vec2 prev = p0;
   float u = 0;
   for (int i = 0; i < n; ++i) {
     float v = 1 - u;
     fe::Vec2 b = p0 * (v * v * v) + c1 * (3 * v * v * u) + c2 * (3 * v * u * u) + p3 * (u * u * u);
-    if (drawLineSteps(prev, b)) prev = b;
+    if (_drawLine(prev, b)) prev = b;
     u += 1.0f / static_cast<float>(n);
   }
-  drawLineSteps(prev, p3);
+  _drawLine(prev, p3);
+}
+
+void QMPen::_drawQuadraticBezier(const fe::Vec2& p0, const fe::Vec2& control, const fe::Vec2& p2) {
+  fe::Vec2 c1 = p0 + (control - p0) * (2.0f / 3.0f);
+  fe::Vec2 c2 = c1 + (p2 - p0) / 3.0f;
+  _drawBezier(p0, c1, c2, p2);
 }
 
 QMPenSprite* QMPen::nextStamp() {
@@ -424,7 +428,7 @@ QMPenSprite* QMPen::nextStamp() {
   return stamp;
 }
 
-void QMPen::visitStamp(const fe::Vec2& position, const fe::Vec2& from, const fe::Vec2& to) {
+void QMPen::_visitSprite(const fe::Vec2& position, const fe::Vec2& from, const fe::Vec2& to) {
   QMPenSprite* stamp = nextStamp();
   stamp->setPosition(position);
   if (randomColorEveryPoint_) {

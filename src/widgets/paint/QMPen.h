@@ -132,10 +132,11 @@ class QMPen : public fe::Node {
 
   void beginDraw();
   void endDraw();
-  bool drawLineSteps(const fe::Vec2& from, const fe::Vec2& to);
-  void drawBezierSteps(const fe::Vec2& p0, const fe::Vec2& c1, const fe::Vec2& c2,
-                       const fe::Vec2& p3);
-  void visitStamp(const fe::Vec2& position, const fe::Vec2& from, const fe::Vec2& to);
+  bool _drawLine(const fe::Vec2& from, const fe::Vec2& to);
+  void _drawBezier(const fe::Vec2& p0, const fe::Vec2& c1, const fe::Vec2& c2, const fe::Vec2& p3);
+  // The quadratic curve as the cubic of the same shape.
+  void _drawQuadraticBezier(const fe::Vec2& p0, const fe::Vec2& control, const fe::Vec2& p2);
+  void _visitSprite(const fe::Vec2& position, const fe::Vec2& from, const fe::Vec2& to);
   QMPenSprite* nextStamp();
   fe::Color3B glideColor() const;
   void applyToStamps(const std::function<void(QMPenSprite*)>& fn);

@@ -7,6 +7,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonTextureCacheLoader.h"
+#include "engine/skeleton/SlotAttachmentTextures.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 
 namespace {
@@ -55,9 +56,8 @@ void QMSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
   const auto& old = static_cast<const fe::RegionAttachment&>(*place);
 
   // The registered texture under that key, else the file through the texture cache.
-  fe::SkeletonTexture registered = fe::SkeletonTextureRegistry::instance().get(file);
-  fe::Texture2D* texture = registered.texture ? dynamic_cast<fe::Texture2D*>(registered.texture)
-                                              : fe::TextureCache::instance().addImage(file);
+  fe::Texture2D* texture = fe::_getSlotAttachmentTexture(file);
+  if (!texture) texture = fe::TextureCache::instance().addImage(file);
   if (!texture) {
     FE_LOGW(kTag, "slot %s keeps its picture: %s cannot be loaded", slotName.c_str(), file.c_str());
     return;
@@ -97,10 +97,9 @@ void QMSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
 void QMSkeletonAnimation::setSlotTexture(const std::string& slot, fe::Texture2D* texture,
                                          bool flip) {
   if (!texture) return;
-  fe::SkeletonTextureRegistry& registry = fe::SkeletonTextureRegistry::instance();
-  registry.add(kSlotTextureKey, {texture, texture->getPixelsWide(), texture->getPixelsHigh()});
+  fe::_addSlotAttachmentTexture(kSlotTextureKey, texture);
   setSlotTexture(slot, kSlotTextureKey, "RGBA8888", flip);
-  registry.remove(kSlotTextureKey);
+  fe::_removeSlotAttachmentTexture(kSlotTextureKey);
 }
 
 void QMSkeletonAnimation::clearSlotTexture(const std::string& slotName) {
@@ -143,12 +142,22 @@ bool QMSkeletonAnimation::setSlotAttachmentTexture(const std::string& slotName,
   if (w <= 0 || h <= 0) return false;
   int x = static_cast<int>(region->u * page->width + 0.5f);
   int y = static_cast<int>(region->v * page->height + 0.5f);
-  // Rows of the region's width; an image too small for the region is refused.
-  if (image && (image->getWidth() < w || image->getHeight() < h)) return false;
+  // The page may keep only the opaque box of the picture: the image is the whole picture, and
+  // the box is taken from where it sits in it (offsets count from the bottom-left).
+  int fromX = 0, fromY = 0;
+  if (!region->rotate && region->originalWidth > 0 && region->originalHeight > 0) {
+    fromX = static_cast<int>(region->offsetX + 0.5f);
+    fromY = static_cast<int>(region->originalHeight - region->offsetY - region->height + 0.5f);
+    fromX = std::max(fromX, 0);
+    fromY = std::max(fromY, 0);
+  }
+  // An image too small for the picture is refused.
+  if (image && (image->getWidth() < fromX + w || image->getHeight() < fromY + h)) return false;
   std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 0);
   if (image) {
     for (int row = 0; row < h; ++row) {
-      const uint8_t* from = image->getData() + static_cast<size_t>(row) * image->getWidth() * 4;
+      const uint8_t* from =
+          image->getData() + (static_cast<size_t>(fromY + row) * image->getWidth() + fromX) * 4;
       std::copy(from, from + w * 4, pixels.begin() + static_cast<size_t>(row) * w * 4);
     }
   }

@@ -128,6 +128,8 @@ TEST_F(Dialogs, ABackButtonWithoutAClickJustCloses) {
   QMSprite* content = board({});
   QMSprite* bare = QMSprite::create("knob.png");
   bare->setTag(kZQTagBack);
+  // Touchable, as a scene file's buttons are, yet nothing listens to its click.
+  bare->setClickAble(true);
   content->addChild(bare);
   ZQModalDialog* d = open(content);
   wait(0.45f);

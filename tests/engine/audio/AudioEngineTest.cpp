@@ -241,5 +241,33 @@ TEST_F(AudioTest, PreloadAnswersOnceAndBrokenFilesNeitherCrashNorHang) {
   EXPECT_TRUE(ended);
 }
 
+// Music decodes to megabytes: once nothing plays it, the purge lets it go, while effects and the
+// music still playing stay decoded. A cached clip starts at once; a forgotten one decodes again.
+TEST_F(AudioTest, IdleMusicIsForgottenAndTheRestStays) {
+  AudioEngine::init(AudioEngine::Output::Silent);
+  auto decoded = [](int id) {
+    return AudioEngine::getState(id) != AudioEngine::State::Initializing;
+  };
+  int music = AudioEngine::play(longTone, true, 1, true);
+  int effect = AudioEngine::play(shortTone);
+  waitDecoded(music);
+  waitDecoded(effect);
+  AudioEngine::stop(effect);
+
+  AudioEngine::uncacheIdleMusic();
+  AudioEngine::stop(music);
+  int again = AudioEngine::play(longTone, true, 1, true);
+  EXPECT_TRUE(decoded(again)) << "music that plays is kept";
+  AudioEngine::stop(again);
+
+  AudioEngine::uncacheIdleMusic();
+  int later = AudioEngine::play(longTone, true, 1, true);
+  EXPECT_FALSE(decoded(later)) << "music that nothing plays is forgotten";
+  int effectAgain = AudioEngine::play(shortTone);
+  EXPECT_TRUE(decoded(effectAgain)) << "effects stay decoded";
+  waitDecoded(later);
+  EXPECT_TRUE(decoded(later));
+}
+
 }  // namespace
 }  // namespace fe

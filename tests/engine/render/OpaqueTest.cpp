@@ -79,5 +79,54 @@ TEST_F(Opaque, AnOpaquePictureDrawsWithoutBlendingUnlessFadedOrBlendedOtherwise)
   }
 }
 
+// A picture's transparent margins are not drawn: its quad covers only the box that shows, in the
+// same place, flipped or not; the node keeps its size. A wholly clear picture draws nothing.
+TEST_F(Opaque, TransparentMarginsAreNotDrawn) {
+  // 10 x 10, clear but for a red block four wide and two high, two from the left and one from
+  // the top.
+  std::vector<uint8_t> rgba(10 * 10 * 4, 0);
+  for (int y = 1; y < 3; ++y) {
+    for (int x = 2; x < 6; ++x) {
+      uint8_t* p = &rgba[(y * 10 + x) * 4];
+      p[0] = 255, p[3] = 255;
+    }
+  }
+  RefPtr<Texture2D> texture(Texture2D::create(rgba.data(), 10, 10));
+  EXPECT_EQ(texture->getVisibleBox(), Rect(2, 1, 4, 2));
+  std::vector<uint8_t> clear(10 * 10 * 4, 0);
+  RefPtr<Texture2D> empty(Texture2D::create(clear.data(), 10, 10));
+
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    int redX, blackX, redY, blackY;  // a pixel of the block and pixels beside it
+  };
+  // Centred at (50, 50) the picture spans 45..55; the block 47..51 across, 52..54 up.
+  const Case cases[] = {{"plain", false, false, 48, 52, 53, 51},
+                        {"flipped across", true, false, 52, 47, 53, 51},
+                        {"flipped up", false, true, 48, 52, 46, 48}};
+  renderer()->setMeasureArea(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene->removeAllChildren();
+    Sprite* s = Sprite::createWithTexture(texture.get());
+    s->setPosition(50, 50);
+    s->setFlippedX(c.flipX);
+    s->setFlippedY(c.flipY);
+    scene->addChild(s);
+    drawFrame();
+    EXPECT_EQ(s->getContentSize(), Size(10, 10));
+    EXPECT_NEAR(renderer()->getDrawnArea(), 8, 0.01);
+    EXPECT_COLOR_NEAR(pixel(c.redX, c.redY), Color4B(255, 0, 0, 255), 1);
+    EXPECT_COLOR_NEAR(pixel(c.blackX, c.redY), Color4B(0, 0, 0, 255), 1);
+    EXPECT_COLOR_NEAR(pixel(c.redX, c.blackY), Color4B(0, 0, 0, 255), 1);
+  }
+  scene->removeAllChildren();
+  scene->addChild(Sprite::createWithTexture(empty.get()));
+  drawFrame();
+  EXPECT_EQ(renderer()->getDrawnArea(), 0);
+  renderer()->setMeasureArea(false);
+}
+
 }  // namespace
 }  // namespace fe

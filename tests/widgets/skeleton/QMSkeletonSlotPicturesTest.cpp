@@ -3,6 +3,7 @@
 #include "engine/TempFolder.h"
 #include "engine/image/Image.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/skeleton/SlotAttachmentTextures.h"
 #include "engine/sprite/Sprite.h"
 #include "widgets/skeleton/SkeletonWidgetFixture.h"
 
@@ -68,6 +69,19 @@ TEST_F(SlotPictures, AFileOrATextureTakesTheOldBoxAndAFailedLoadKeepsThePicture)
 
   rig->clearSlotTexture("body");
   EXPECT_FALSE(rig->findSlot("body")->attachment());
+}
+
+// A page name registered with a texture is shown from that texture, not looked for as a file.
+TEST_F(SlotPictures, ARegisteredPageNameTakesItsTexture) {
+  QMSkeletonAnimation* rig = addRig(kRigAt);
+  RefPtr<Texture2D> blue(pictureTexture(2, 2, {kBlue}));
+  _addSlotAttachmentTexture("painted-page", blue.get());
+  EXPECT_EQ(_getSlotAttachmentTexture("painted-page"), blue.get());
+  rig->setSlotTexture("body", "painted-page", "RGBA8888", false);
+  _removeSlotAttachmentTexture("painted-page");
+  EXPECT_EQ(_getSlotAttachmentTexture("painted-page"), nullptr);
+  drawFrame();
+  EXPECT_COLOR_NEAR(pixel(kBodyX, kBodyTop), kBlue, 1);
 }
 
 TEST_F(SlotPictures, ARenderTextureShowsUprightWhenFlipped) {

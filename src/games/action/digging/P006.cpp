@@ -116,6 +116,12 @@ void P006::initSceneJson(const char* file) {
   if (QMSkeletonAnimation* black = root->getSubSkeleton("black")) {
     black->setVisible(false);
     black->stopAllAnimation();
+    // The soot takes the shape of the dog that plays: one skin a dog.
+    if (dog) {
+      char skin[16];
+      std::snprintf(skin, sizeof skin, "dog%02d", dog->getIndex());
+      black->setSkin(skin);
+    }
     black->skeleton().setToSetupPose();
     black->setCompleteListener([this](int track, int loops) { onRoleBlackComplete(track, loops); });
     roleLayer_->setBlack(black);

@@ -17,6 +17,7 @@
 #include "games/action/jumping/BzPolygon.h"
 #include "games/action/jumping/BzSchedule.h"
 #include "games/action/jumping/BzStencilNode.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "games/action/tally/Settlement.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/json/QMLayerJsonPreload.h"
@@ -27,24 +28,12 @@
 #include "widgets/utils/QMUtilsRandom.h"
 
 using fe::Vec2;
+using p007::marker;
+using p007::unit;
 
 namespace {
 constexpr const char* kSceneFile = "game/json/P007_gamejump.json";
 constexpr const char* kSkeletonDir = "game/skeleton/P007_gamejump/";
-
-Vec2 unit(Vec2 v) {
-  const float l = std::sqrt(v.x * v.x + v.y * v.y);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
-
-fe::Node* marker(fe::Node* parent, const std::string& name, Vec2 position, int z) {
-  fe::Node* m = fe::Node::create();
-  m->setContentSize(fe::Size(20, 20));
-  m->setName(name);
-  m->setPosition(position);
-  parent->addChild(m, z);
-  return m;
-}
 
 template <class T>
 T* recordOf(fe::Node* node) {
@@ -135,13 +124,12 @@ bool P007::init() {
   // The stones.
   const int S = config_.stepNum;
   for (int n = 1; n <= S + 1; ++n) {
-    const bool pipe = P007LevelText::valueIsInArray(config_.waterPipeSteps, n);
+    const bool pipe = valueIsInArray(config_.waterPipeSteps, n);
     QMSprite* stone = QMSprite::create(pipe ? "game/P007_gamejump/level/stepd.png"
                                             : "game/P007_gamejump/level/stepa.png");
     if (!stone) stone = QMSprite::create();
     stone->setPosition(200.0f * n + 150, 100.0f * n + 100);
     stakeLayer_->addChild(stone, (S + 3 - n) * 10);
-    using P007LevelText::valueIsInArray;
     if (n == 1 || n == S + 1 || valueIsInArray(config_.lrStakeSteps, n) ||
         valueIsInArray(config_.upDownLrStakeSteps, n) || valueIsInArray(config_.upDownSteps, n) ||
         valueIsInArray(config_.upDownLrStakeTopToDownSteps, n) ||
@@ -151,23 +139,8 @@ bool P007::init() {
     marker(stone, "NpcPos", Vec2(85, 198), 10);
     const fe::Size size = stone->getContentSize();
     const Vec2 d = unit(stickDirA_);
-    const Vec2 c(size.width / 2 + 200, size.height / 2 + 100);
-    const Vec2 m1 = c - d * 120 + Vec2(-5, -110);
-    const Vec2 ms[8] = {m1,
-                        m1 + d * 60,
-                        m1 + d * 120,
-                        m1 - d * 60,
-                        m1 - d * 150,
-                        m1 - d * 150 + Vec2(80, 80),
-                        m1 + d * 120 + Vec2(80, 80),
-                        m1 + Vec2(25, 25)};
-    for (int k = 1; k <= 8; ++k)
-      marker(stone, "NpcPos_s" + std::to_string(n) + std::to_string(k), ms[k - 1], 1000);
-    auto* record = new StepAConfig();
-    record->kind = 1;
-    record->step = n;
-    stone->setUserObject(record);
-    record->release();
+    const Vec2 m1 = Vec2(size.width / 2 + 200, size.height / 2 + 100) - d * 120 + Vec2(-5, -110);
+    markStep(stone, kStepStone, n, m1, d, 150, Vec2(80, 80));
     stones_.push_back(stone);
   }
   if (fe::Node* start = sub("start")) start->setLocalZOrder((S + 2) * 10 + 1);
@@ -316,7 +289,7 @@ bool P007::init() {
   }
 
   if (BzInstructor* lines = BzInstructor::create()) sceneJson_->addChild(lines, 1000);
-  instructorBegin();
+  instruction();
 
   if (QMLayer* popup = sceneJson_->getSubLayer("settlement")) {
     settlement_ = Settlement::create(popup);
@@ -329,6 +302,10 @@ bool P007::init() {
     if (auto* q = dynamic_cast<QMBase*>(wave)) q->saveCurrentPosition();
   }
   return true;
+}
+
+void P007::instruction() {
+  instructorBegin();
 }
 
 void P007::instructorBegin() {
@@ -365,16 +342,21 @@ void P007::instructorEnd() {
 void P007::startGame() {
   ZRMBaseExtension::startGame();
   paused_ = false;
-  if (fe::Node* wave = sub("BG8_1")) {
-    auto* q = dynamic_cast<QMBase*>(wave);
-    const Vec2 home = q ? q->getSavedPosition() : wave->getPosition();
-    wave->setPosition(home);
-    wave->runAction(fe::RepeatForever::create(fe::Sequence::create(
-        fe::DelayTime::create(4), fe::MoveBy::create(3, unit(stepSpacing_) * 2000),
-        fe::Place::create(home))));
-  }
+  waterWaveAciton();
   if (scheduleManager_) scheduleManager_->setPause(false);
   playSound("P007:P007_tech01");
+}
+
+void P007::waterWaveAciton() {
+  fe::Node* wave = sub("BG8_1");
+  if (!wave) return;
+  auto* q = dynamic_cast<QMBase*>(wave);
+  const Vec2 home = q ? q->getSavedPosition() : wave->getPosition();
+  wave->stopAllActions();
+  wave->setPosition(home);
+  wave->runAction(fe::RepeatForever::create(fe::Sequence::create(
+      fe::DelayTime::create(4), fe::MoveBy::create(3, unit(stepSpacing_) * 2000),
+      fe::Place::create(home))));
 }
 
 void P007::onExit() {

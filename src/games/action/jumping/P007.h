@@ -105,6 +105,13 @@ class P007 : public ZRMBaseExtension {
   void* getSettlement() override { return settlement_; }
 
   void readConfigFile();
+  static void stringConvertArray(const fe::ValueMap& level, const std::string& key,
+                                 std::vector<int>& list) {
+    P007LevelText::stringConvertArray(level, key, list);
+  }
+  static bool valueIsInArray(const std::vector<int>& list, int value) {
+    return P007LevelText::valueIsInArray(list, value);
+  }
   Step_Type getJumptStepType(int i) const { return config_.stepType(i); }
   const P007GameConfig& config() const { return config_; }
 
@@ -123,6 +130,7 @@ class P007 : public ZRMBaseExtension {
   // --- Tap, jump, landing ---
   bool onSceneTouchAbe(fe::Node* node, QMTouchEvent* event);
   void npcProjectVec();
+  void npcJumpByType();
   void npcJumpToDestination(fe::Node* node, fe::Vec2 start, fe::Vec2 end, fe::Vec2 offset,
                             int frames, float lift);
   void npcJumpToDestination(fe::Node* node, fe::Vec2 start, fe::Vec2 end, int frames, float lift,
@@ -132,8 +140,10 @@ class P007 : public ZRMBaseExtension {
   void npcDownHandler();
   void controlCamera(int type);
   void npcResetZorder();
+  void jumpNpcZorder();
   void changeNpcZorder(int type);
   void setSaveStartPos();
+  void resetSavePos();
   void visibleNPCShadow(bool visible);
   void npcPlayAnm(int code);
   void activeGrass(fe::Vec2 delta, bool back);
@@ -142,6 +152,8 @@ class P007 : public ZRMBaseExtension {
   void moveNpcInWater(bool hit);
   void gameSave();
   void moveNpcToStartPos();
+  void resetJumpStepToSave();
+  void resetTotalVec();
   void resetJumpStepPng(int fromIndex);
   void npcFadeOutIn();
   void setNpcSlotOpacity();
@@ -157,6 +169,14 @@ class P007 : public ZRMBaseExtension {
   void stickCrashNpc();
   bool updateLrStickPolygon(fe::Node* stone);
   void preNpcDeath();
+  // Gives a stone or stake its record and the eight markers "NpcPos_s<step><k>" of the area in
+  // front of it into which the dog may jump from a moving stake: around m1 along `along`, reaching
+  // `back` behind m1, with `corner` the offset of the two far corners.
+  void markStep(fe::Node* node, int kind, int step, fe::Vec2 m1, fe::Vec2 along, float back,
+                fe::Vec2 corner);
+  // The markers m[1] to m[8] of the step the dog took off from, in the dog's parent's
+  // coordinates; false when that step has none.
+  bool takeoffArea(fe::Node* pet, fe::Vec2 (&m)[9]) const;
   bool getNpcInArea(fe::Node* stepNode, fe::Node* pet, fe::Vec2 point, int mode);
   fe::Vec2 getNpcNpcInAreaPos(fe::Node* stepNode, fe::Node* pet, fe::Vec2 point, int mode);
   void followType(int type);
@@ -194,11 +214,17 @@ class P007 : public ZRMBaseExtension {
   void gameWillOver();
   void endGame();
   void settlementFinish();
+  // The points of a path file's curves: all curves in order (each giving at most as many points
+  // as the first), or curve number `curve` counted from 1.
+  static std::vector<fe::Vec2> joinCurves(const std::vector<std::vector<fe::Vec2>>& curves,
+                                          int curve, bool allCurves);
   static int timeGold(int seconds);
   static std::string timeText(int seconds);
 
   // --- Opening instruction ---
+  void instruction();
   void instructorBegin();
+  void waterWaveAciton();
   void instructorEnd();
 
   // --- Looking in (tests) ---

@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "games/action/jumping/BzStencilNode.h"
 #include "games/action/jumping/P007.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "games/action/tally/Settlement.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
@@ -24,15 +25,10 @@
 #include "widgets/utils/QMUtilsTime.h"
 
 using fe::Vec2;
+using p007::length;
+using p007::unit;
 
 namespace {
-float length(Vec2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-Vec2 unit(Vec2 v) {
-  const float l = length(v);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
 constexpr const char* kSkeletonDir = "game/skeleton/P007_gamejump/";
 }  // namespace
 
@@ -89,11 +85,7 @@ void P007::initEnd() {
     sceneJson_->removeSubNode("endStepa", false);
     endStone_->removeFromParentAndCleanup(false);
     sceneJson_->addSubNode("stepa" + std::to_string(S + 2), endStone_);
-    fe::Node* m = fe::Node::create();
-    m->setContentSize(fe::Size(20, 20));
-    m->setName("NpcPos");
-    m->setPosition(81, 250);
-    endStone_->addChild(m, 1000);
+    p007::marker(endStone_, "NpcPos", Vec2(81, 250), 1000);
     endStone_->setPosition(endAt);
     endStone_->setVisible(true);
     stakeLayer_->addChild(endStone_, 0);
@@ -131,11 +123,7 @@ void P007::initPass() {
   conveyorLayer_->addChild(belt_, (b ? b->getLocalZOrder() : 0) + 5);
   if (fe::Node* container = sub("container1")) {
     container->setLocalZOrder(1);
-    fe::Node* m = fe::Node::create();
-    m->setContentSize(fe::Size(20, 20));
-    m->setName("NpcPos");
-    m->setPosition(130, 80);
-    container->addChild(m, 1000);
+    p007::marker(container, "NpcPos", Vec2(130, 80), 1000);
   }
   auto& tiles = belt_->getBgList();
   std::reverse(tiles.begin(), tiles.end());
@@ -173,19 +161,27 @@ void P007::loadPath(const char* file, int curve, bool allCurves, Vec2 extraOffse
     FE_LOGW("P007", "path file %s has no curves", file);
     return;
   }
+  path_ = joinCurves(curves, curve, allCurves);
+  if (path_.empty()) return;
+  const Vec2 offset = path_.front() - pet_->getPosition();
+  for (Vec2& p : path_) p = p - offset + extraOffset;
+}
+
+std::vector<Vec2> P007::joinCurves(const std::vector<std::vector<Vec2>>& curves, int curve,
+                                   bool allCurves) {
+  std::vector<Vec2> points;
+  if (curves.empty()) return points;
   if (allCurves) {
     // Each curve gives as many points as the first, but never more than it has.
     const size_t firstCount = curves.front().size();
     for (const auto& c : curves)
-      for (size_t i = 0; i < std::min(firstCount, c.size()); ++i) path_.push_back(c[i]);
+      for (size_t i = 0; i < std::min(firstCount, c.size()); ++i) points.push_back(c[i]);
   } else {
-    // The aim zone counts curves from 1.
+    // The aim zone counts curves from 1; a file with fewer curves gives its last.
     const int index = std::clamp(curve, 1, static_cast<int>(curves.size())) - 1;
-    path_ = curves[index];
+    points = curves[static_cast<size_t>(index)];
   }
-  if (path_.empty()) return;
-  const Vec2 offset = path_.front() - pet_->getPosition();
-  for (Vec2& p : path_) p = p - offset + extraOffset;
+  return points;
 }
 
 void P007::updatePassPos() {
@@ -455,9 +451,11 @@ std::string P007::timeText(int t) {
 }
 
 void P007::endGame() {
+  // The guard comes before the buttons go: a refused finish brings no tally to lead on, so it
+  // must leave Back where the child can reach it.
+  if (!QMUtils::canClick("finishGameP007", 2000)) return;
   disableNextBtn(true, true);
   disableBackBtn(true);
-  if (!QMUtils::canClick("finishGameP007", 2000)) return;
   const int t = static_cast<int>(elapsedSeconds_);
   const int g = timeGold(t);
   if (!settlement_) {

@@ -11,6 +11,7 @@
 #include "games/action/jumping/BzSchedule.h"
 #include "games/action/jumping/BzStencilNode.h"
 #include "games/action/jumping/P007.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
@@ -18,23 +19,11 @@
 
 using fe::Vec2;
 using JumpUnits::RandomInt;
+using p007::length;
+using p007::marker;
+using p007::unit;
 
 namespace {
-float length(Vec2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-Vec2 unit(Vec2 v) {
-  const float l = length(v);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
-fe::Node* marker(fe::Node* parent, const std::string& name, Vec2 position, int z, float size = 20) {
-  fe::Node* m = fe::Node::create();
-  m->setContentSize(fe::Size(size, size));
-  m->setName(name);
-  m->setPosition(position);
-  parent->addChild(m, z);
-  return m;
-}
 constexpr const char* kSkeletonDir = "game/skeleton/P007_gamejump/";
 const Vec2 kStickOutline[10] = {{3, 298},   {26, 367}, {79, 402}, {503, 200}, {523, 149},
                                 {514, 119}, {502, 97}, {479, 76}, {463, 63},  {427, 68}};
@@ -237,55 +226,53 @@ void P007::initLeftOrRightStep() {
     stake->saveCurrentPosition();
     stakeLayer_->addChild(stake, stone->getLocalZOrder());
     stakes_.push_back(stake);
-    const Vec2 m1 = stepSpacing_ + Vec2(-80, 50);
-    const Vec2 ms[8] = {m1,
-                        m1 + u * 60,
-                        m1 + u * 120,
-                        m1 - u * 60,
-                        m1 - u * 120,
-                        m1 - u * 120 + Vec2(100, 100),
-                        m1 + u * 120 + Vec2(100, 100),
-                        m1 + Vec2(25, 25)};
-    for (int k = 1; k <= 8; ++k)
-      marker(stake, "NpcPos_s" + std::to_string(c) + std::to_string(k), ms[k - 1], 1000);
-    auto* record = new StepAConfig();
-    record->kind = 6;
-    record->step = c;
-    stake->setUserObject(record);
-    record->release();
+    markStep(stake, kStepStake, c, stepSpacing_ + Vec2(-80, 50), u, 120, Vec2(100, 100));
   }
 }
 
-bool P007::getNpcInArea(fe::Node* stepNode, fe::Node* pet, Vec2 point, int) {
-  fe::Node* from = getJumptStepType(lastJump_.idx()) == kStepStake
-                       ? getLeafStepByJumNum(lastJump_.idx())
-                       : getNormalStepByJumNum(lastJump_.idx());
+void P007::markStep(fe::Node* node, int kind, int step, Vec2 m1, Vec2 along, float back,
+                    Vec2 corner) {
+  const Vec2 ms[8] = {m1,
+                      m1 + along * 60,
+                      m1 + along * 120,
+                      m1 - along * 60,
+                      m1 - along * back,
+                      m1 - along * back + corner,
+                      m1 + along * 120 + corner,
+                      m1 + Vec2(25, 25)};
+  for (int k = 1; k <= 8; ++k)
+    marker(node, "NpcPos_s" + std::to_string(step) + std::to_string(k), ms[k - 1], 1000);
+  auto* record = new StepAConfig();
+  record->kind = kind;
+  record->step = step;
+  node->setUserObject(record);
+  record->release();
+}
+
+bool P007::takeoffArea(fe::Node* pet, Vec2 (&m)[9]) const {
+  const int i = lastJump_.idx();
+  fe::Node* from =
+      getJumptStepType(i) == kStepStake ? getLeafStepByJumNum(i) : getNormalStepByJumNum(i);
   if (!from || !pet || !pet->getParent()) return false;
-  (void)stepNode;
-  Vec2 m[9];
   for (int k = 1; k <= 8; ++k) {
-    fe::Node* mk =
-        from->getChildByName("NpcPos_s" + std::to_string(lastJump_.idx() + 1) + std::to_string(k));
+    fe::Node* mk = from->getChildByName("NpcPos_s" + std::to_string(i + 1) + std::to_string(k));
     if (!mk) return false;
     m[k] = pet->getParent()->convertToNodeSpace(from->convertToWorldSpace(mk->getPosition()));
   }
+  return true;
+}
+
+bool P007::getNpcInArea(fe::Node*, fe::Node* pet, Vec2 point, int) {
+  Vec2 m[9];
+  if (!takeoffArea(pet, m)) return false;
   stakeArea_->setCenterPos(m[8]);
   stakeArea_->updatePolygon({m[3], m[5], m[6], m[7]});
   return stakeArea_->isPointInPolygon(point);
 }
 
 Vec2 P007::getNpcNpcInAreaPos(fe::Node*, fe::Node* pet, Vec2 p, int mode) {
-  fe::Node* from = getJumptStepType(lastJump_.idx()) == kStepStake
-                       ? getLeafStepByJumNum(lastJump_.idx())
-                       : getNormalStepByJumNum(lastJump_.idx());
-  if (!from || !pet || !pet->getParent()) return p;
   Vec2 m[9];
-  for (int k = 1; k <= 8; ++k) {
-    fe::Node* mk =
-        from->getChildByName("NpcPos_s" + std::to_string(lastJump_.idx() + 1) + std::to_string(k));
-    if (!mk) return p;
-    m[k] = pet->getParent()->convertToNodeSpace(from->convertToWorldSpace(mk->getPosition()));
-  }
+  if (!takeoffArea(pet, m)) return p;
   fe::Node* stake = getLeafStepByJumNum(mode == 0 ? jump_.idx() : jump_.idx() - 1);
   BzSchedule* schedule = stake ? scheduleManager_->getScheduleByNode(stake) : nullptr;
   if (schedule && schedule->getScheduleControl().velocity.x < 0) {

@@ -9,20 +9,16 @@
 #include "games/action/jumping/BzSchedule.h"
 #include "games/action/jumping/BzStencilNode.h"
 #include "games/action/jumping/P007.h"
+#include "games/action/jumping/P007Geometry.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/sprite/QMSprite.h"
 
 using fe::Vec2;
+using p007::length;
+using p007::unit;
 
 namespace {
-float length(Vec2 v) {
-  return std::sqrt(v.x * v.x + v.y * v.y);
-}
-Vec2 unit(Vec2 v) {
-  const float l = length(v);
-  return l > 0 ? Vec2(v.x / l, v.y / l) : Vec2(0, 0);
-}
 constexpr const char* kDogSlots[] = {
     "fa01",   "lian", "bo",   "xiu01", "xiu02", "shoubi02", "shoubi01", "shoubi02", "shou01",
     "shou02", "yi",   "ku02", "ku03",  "ku01",  "jiao",     "xie",      "jiao2",    "xie2"};
@@ -62,6 +58,10 @@ void P007::npcResetZorder() {
   if (pet_) pet_->setLocalZOrder(5 + (config_.stepNum + 2 - jump_.idx()) * 10);
 }
 
+void P007::jumpNpcZorder() {
+  npcResetZorder();
+}
+
 void P007::changeNpcZorder(int type) {
   if (!pet_) return;
   int by = 4;
@@ -78,12 +78,13 @@ void P007::controlCamera(int) {
   endPathOff_ = true;
 }
 
+void P007::resetSavePos() {
+  // Leaving a save stone: after a fall the course scrolls back only this far.
+  if (valueIsInArray(config_.saveSteps, jump_.idx())) resetTotalVec();
+}
+
 void P007::setSaveStartPos() {
   const int idx = jump_.idx();
-  if (P007LevelText::valueIsInArray(config_.saveSteps, idx)) {
-    scrollTime_ = 0;
-    scrollTotal_ = Vec2(0, 0);
-  }
   int best = 1;
   for (int s : config_.saveSteps)
     if (s <= idx && s > best) best = s;
@@ -166,12 +167,17 @@ bool P007::onSceneTouchAbe(fe::Node*, QMTouchEvent*) {
   jump_.type = n;
   npcProjectVec();
   controlCamera(n);
+  resetSavePos();
   setSaveStartPos();
   pet_->setOpacity(255);
   landingState_ = 1;
   hitState_ = 1;
   instructorEnd();
   return true;
+}
+
+void P007::npcJumpByType() {
+  npcProjectVec();
 }
 
 void P007::npcProjectVec() {
@@ -250,7 +256,7 @@ void P007::npcJumpToDestination(fe::Node* node, Vec2 start, Vec2 end, int frames
   const float h = followHorizontally ? (node->getPositionX() - end.x) / left : 0;
   Vec2 p = node->getPosition();
   if (2 * arcCount_ < arcFrames_) {
-    p = p + Vec2(-h, followVertically ? lift : lift) + step - offset;
+    p = p + Vec2(-h, lift) + step - offset;
   } else if (jump_.frame < jump_.frames - 1) {
     p = p + Vec2(-h, -v) + step - offset;
   } else {
@@ -422,7 +428,7 @@ void P007::cameraUpdate(float dt) {
     jumpCameraOff_ = true;
     if (!passAreaLatched_) jump_.ready = true;
     landingState_ = 2;
-    if (pet_) pet_->setLocalZOrder(5 + (config_.stepNum + 2 - jump_.idx()) * 10);
+    jumpNpcZorder();
     arcFresh_ = true;
     npcDownHandler();
   }
@@ -694,9 +700,12 @@ void P007::moveNpcToStartPos() {
                              s->setNpcSlotOpacity();
                              s->pet_->setVisible(true);
                              s->npcFadeOutIn();
-                             s->scrollTime_ = 0;
-                             s->scrollTotal_ = Vec2(0, 0);
+                             s->resetTotalVec();
                            })));
+  resetJumpStepToSave();
+}
+
+void P007::resetJumpStepToSave() {
   pet_->stopAllActions();
   pet_->followNode(nullptr);
   pet_->setScale(petSavedScale_);
@@ -710,6 +719,11 @@ void P007::moveNpcToStartPos() {
   jump_.takeoffPos = pet_->getPosition();
   setStanding(true);
   pet_->setOpacity(0);
+}
+
+void P007::resetTotalVec() {
+  scrollTime_ = 0;
+  scrollTotal_ = Vec2(0, 0);
 }
 
 void P007::npcFadeOutIn() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/core/GameUtil.h"
@@ -73,9 +74,15 @@ void P005::initSceneJson(const char* file) {
   PBase::initSceneJson(file);
 }
 
+std::optional<P005::Course> P005::fixedCourse;
+
 bool P005::init() {
   if (!PBase::init()) return false;
-  QMUtils::randomize();
+  if (fixedCourse) {
+    srand48(fixedCourse->seed);
+  } else {
+    QMUtils::randomize();
+  }
   dogNumber = GameUtil::getInstance()->getGameRoleTag();
   if (dogNumber < 1 || dogNumber > 6) dogNumber = 1;
   initSceneJson(kSceneFile);
@@ -115,6 +122,7 @@ bool P005::init() {
   mainPet = PetMain::create(dogNumber, parallax);
   if (!rival1 || !rival2 || !mainPet) return false;
   racers = {rival1, rival2, mainPet};
+  mainPet->containerHome = container->getPosition();
   const int t = QMUtils::randomInt(2);
   rival1->setSpeedRatioType(t);
   rival2->setSpeedRatioType(1 - t);
@@ -194,8 +202,10 @@ void P005::buildPlayerLane(fe::Node* roleLayer) {
   mainPet->obstacleLayers.push_back(layer);
   if (!roleLayer) return;
   for (int g = 1; g <= 4; ++g) {
+    variants[g - 1] = 1 + QMUtils::randomInt(3);
+    if (fixedCourse) variants[g - 1] = fixedCourse->variants[g - 1];
     char name[40];
-    std::snprintf(name, sizeof name, "ob_pos_1_%02d_%02d", g, 1 + QMUtils::randomInt(3));
+    std::snprintf(name, sizeof name, "ob_pos_1_%02d_%02d", g, variants[g - 1]);
     fe::Node* group = roleLayer->getChildByName(name);
     if (!group) continue;
     for (fe::Node* marker : group->getChildren()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/scene/PBase.h"
@@ -68,6 +69,16 @@ class P005 : public PBase {
   std::vector<fe::Node*>& getObstacleLayers() { return obstacleLayers; }
   QMSkeletonAnimation* getFinger() const { return finger; }
   fe::Node* getTeachObstacle() const { return teachObstacle; }
+  // A course chosen from outside in place of the clock's draw: the seed of every random number
+  // of the race and the variant (1..3) of each quarter of the player's lane. Unset, init draws
+  // the course from the game clock's second.
+  struct Course {
+    long seed = 0;
+    int variants[4] = {1, 1, 1, 1};
+  };
+  static std::optional<Course> fixedCourse;
+  // The variant of each quarter of the player's lane in this race.
+  const int* getVariants() const { return variants; }
   // Gold rules, for any rank and time.
   static int rankGold(int rank);
   static int timeGold(int seconds);
@@ -97,6 +108,7 @@ class P005 : public PBase {
   QMSprite* finishPost = nullptr;
   bool arrowShown = true;
   bool firstStar = true;
+  int variants[4] = {1, 1, 1, 1};
 
   fe::Node* container = nullptr;
   fe::ParallaxNode* parallax = nullptr;

@@ -318,8 +318,8 @@ void PetMain::decelerate() {
   runAction(fe::Sequence::create(fe::DelayTime::create(0.6f),
                                  fe::CallFunc::create([] { UtilSound::stop("P005:P005_int"); })));
   fe::Node* container = getParent();
-  const float shift =
-      container && container->getPositionX() < 0 ? std::fabs(container->getPositionX()) : 0;
+  const float left = container ? containerHome.x - container->getPositionX() : 0;
+  const float shift = left > 0 ? left : 0;
   stopActionByTag(kSlideTag);
   runAction(tagged(
       fe::Sequence::create(fe::EaseSineOut::create(fe::MoveTo::create(
@@ -346,9 +346,9 @@ void PetMain::stop() {
   const float x = kSlideX - getPositionX();
   container->runAction(
       tagged(fe::Sequence::create(
-                 fe::EaseSineOut::create(fe::MoveTo::create(0.7f, Vec2(x, 0))),
+                 fe::EaseSineOut::create(fe::MoveTo::create(0.7f, containerHome + Vec2(x, 0))),
                  fe::DelayTime::create(1.0f),
-                 fe::EaseSineIn::create(fe::MoveTo::create(std::fabs(x) / 95, Vec2(0, 0)))),
+                 fe::EaseSineIn::create(fe::MoveTo::create(std::fabs(x) / 95, containerHome))),
              kShakeTag));
   if (std::fabs(x) < 231) {
     runAction(tagged(

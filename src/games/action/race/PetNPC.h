@@ -92,6 +92,9 @@ class PetMain : public PetNPC {
   int hits = 0;
   int hitStreak = 0;
   fe::Vec2 startPosition;
+  // Where the race container rests: it sits on the design area, which a narrow or wide screen
+  // moves off the scene's origin. The container's shakes and shifts are measured from here.
+  fe::Vec2 containerHome;
 
  private:
   void countHit();

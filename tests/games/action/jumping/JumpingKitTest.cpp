@@ -201,4 +201,27 @@ TEST(JumpGold, TimeRowAndText) {
   }
 }
 
+// The slide takes every curve, none past the first curve's length (a shorter curve gives what it
+// has); the cannon takes the aim zone's curve, and a file with fewer curves its last.
+TEST(JumpPath, CurvesJoinedAndPicked) {
+  using Curves = std::vector<std::vector<fe::Vec2>>;
+  const Curves three = {{{0, 0}, {1, 0}, {2, 0}}, {{10, 0}}, {{20, 0}, {21, 0}, {22, 0}, {23, 0}}};
+  const std::vector<fe::Vec2> slide = P007::joinCurves(three, 0, true);
+  ASSERT_EQ(slide.size(), 7u);
+  EXPECT_EQ(slide[3].x, 10);
+  EXPECT_EQ(slide[6].x, 22);
+  EXPECT_TRUE(P007::joinCurves({}, 0, true).empty());
+  EXPECT_TRUE(P007::joinCurves({{}, {{5, 5}}}, 0, true).empty()) << "an empty first curve";
+  struct Case {
+    int zone;
+    float firstX;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 10}, Case{3, 20}, Case{4, 20}, Case{0, 0}}) {
+    const std::vector<fe::Vec2> shot = P007::joinCurves(three, c.zone, false);
+    ASSERT_FALSE(shot.empty()) << c.zone;
+    EXPECT_EQ(shot.front().x, c.firstX) << c.zone;
+  }
+  EXPECT_TRUE(P007::joinCurves({}, 3, false).empty());
+}
+
 }  // namespace

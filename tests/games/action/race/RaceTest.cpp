@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,7 +27,6 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
-#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -42,13 +43,59 @@ Vec2 centre(Node* node) {
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
 }
 
-using race::kTapPoint;
-using race::worldX;
+float worldX(Node* node) {
+  return node->getParent()->convertToWorldSpace(node->getPosition()).x;
+}
+
+// Where a child taps to jump: the open grass low in the middle, away from every button.
+const Vec2 kTapPoint(681, 300);
+
+// The next obstacle of the player's lane that a jump should take: mud, barriers, and stars up
+// in the air (low ones are caught running).
+CollideBase* nextToJump(P005* race, const std::set<CollideBase*>& done) {
+  PetMain* dog = race->getMainPet();
+  const float dogX = worldX(dog);
+  for (Node* child : race->getObstacleLayers()[2]->getChildren()) {
+    auto* ob = dynamic_cast<CollideBase*>(child);
+    if (!ob || done.count(ob)) continue;
+    const bool wanted = ob->kind != CollideBase::kStar || ob->getPositionY() > 160;
+    // A jump rises clear of the box about 0.15 s after the tap, whatever the speed.
+    const float d = worldX(ob) - dogX;
+    if (wanted && d > 100 + 0.04f * dog->speed && d < 100 + 0.15f * dog->speed) return ob;
+  }
+  return nullptr;
+}
+
+bool onGround(PetMain* dog) {
+  const std::string a = dog->getPlayingAnimationName(0);
+  return a == "aniRun" || a == "aniSlow";
+}
+
+// Steps the race until the player's dog crosses the line, jumping each obstacle just in time;
+// `everyFrame` looks on after each step.
+void raceTimingTheJumps(GameDriver& game, P005* race,
+                        const std::function<void(int frame)>& everyFrame = {}) {
+  PetMain* dog = race->getMainPet();
+  std::set<CollideBase*> jumped;
+  game.tap(kTapPoint);  // the first tap, before anything is near: no teaching this race
+  for (int frame = 0; frame < 60 * 120 && !dog->finished; ++frame) {
+    CollideBase* ob = onGround(dog) ? nextToJump(race, jumped) : nullptr;
+    if (ob) {
+      jumped.insert(ob);
+      game.tap(kTapPoint);
+    } else {
+      game.step(1, false);
+    }
+    if (everyFrame) everyFrame(frame);
+    ASSERT_FALSE(race->isTeaching()) << "one early tap disarms the teaching";
+  }
+}
 
 class Race : public ::testing::Test {
  protected:
   // A fresh run: no game played yet, so the map neither shows stars nor suggests another.
   void SetUp() override { freshRun(); }
+  void TearDown() override { P005::fixedCourse.reset(); }
 
   // The map, once its opening chain has ended.
   P032* toMap(GameDriver& game) {
@@ -83,17 +130,9 @@ class Race : public ::testing::Test {
   }
 
   // Run-in and count-down: the race is on when the tap layer is there.
-  void waitForGo(GameDriver& game, P005* race) {
-    waitShown(
-        game, [race] { return race->getTapLayer() != nullptr; }, 20, "the start");
-  }
-
-  // Steps the race until the player's dog crosses the line, jumping each obstacle just in time.
-  void raceTimingTheJumps(GameDriver& game, P005* race) {
-    race::raceTimingTheJumps(game, race, [&](int frame) {
-      if (frame == 60 * 12) game.screenshot("race/racing");
-      ASSERT_FALSE(race->isTeaching()) << "one early tap disarms the teaching";
-    });
+  // Game time alone: the scene is built, nothing waits on the preloader any more.
+  bool waitForGo(GameDriver& game, P005* race) {
+    return game.waitUntil([race] { return race->getTapLayer() != nullptr; }, 20, "the start");
   }
 
   // The tally from the rows to the map; returns the total it paid.
@@ -142,6 +181,13 @@ TEST_F(Race, TimedJumpsWinFromTheMapToTheMap) {
   host.setRewardVideosPay(true);
   MainGoldManager::getInstance()->writeGoldNumber(100);
 
+  // One course, whenever the race happens to be built: every course is raced below.
+  P005::Course course;
+  course.seed = 5;
+  course.variants[1] = 2;
+  course.variants[2] = 3;
+  P005::fixedCourse = course;
+
   P032* map = toMap(game);
   ASSERT_NE(map, nullptr);
   P005* race = enterRace(game, map);
@@ -150,11 +196,26 @@ TEST_F(Race, TimedJumpsWinFromTheMapToTheMap) {
   ASSERT_NE(dog, nullptr);
   game.stepSeconds(1.5, false);
   game.screenshot("race/run_in");
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   EXPECT_FLOAT_EQ(dog->getPositionX(), 487);
   game.clearRecords();
 
-  raceTimingTheJumps(game, race);
+  // The rivals lead at first; the stars carry the dog past them, side by side for a moment.
+  bool passed = false;
+  raceTimingTheJumps(game, race, [&](int frame) {
+    if (frame == 60 * 12) game.screenshot("race/racing");
+    if (passed || frame < 60 * 5 || dog->getPlayingAnimationName(0) != "aniRun") return;
+    for (int lane : {0, 1}) {
+      PetNPC* rival = race->getRacers()[lane];
+      if (std::fabs(rival->getPositionX() - dog->getPositionX()) < 150 &&
+          rival->getPlayingAnimationName(0) == "aniRun") {
+        passed = true;
+        game.screenshot("race/passing");
+        break;
+      }
+    }
+  });
+  EXPECT_TRUE(passed) << "a rival is passed in sight";
   ASSERT_TRUE(dog->finished);
   EXPECT_EQ(dog->hits, 0) << "the park leaves nothing where a dash ends";
   EXPECT_EQ(race->getRank(), 1) << "the rivals never catch a dog that jumps in time";
@@ -186,7 +247,7 @@ TEST_F(Race, TappingOnlyAtTheFreezeStillFinishes) {
   P005* race = enterRace(game, map);
   ASSERT_NE(race, nullptr);
   PetMain* dog = race->getMainPet();
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   game.clearRecords();
 
   ASSERT_TRUE(game.waitUntil([race] { return race->isTeaching(); }, 20, "the freeze"));
@@ -239,6 +300,47 @@ TEST_F(Race, TappingOnlyAtTheFreezeStillFinishes) {
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), total);
 }
 
+// The sanitizers look at memory, which a few courses use as fully as all of them; the plain build
+// races every course.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCourseStep = 8;
+#else
+constexpr int kCourseStep = 1;
+#endif
+
+// Every course the draw can give, each quarter of the player's lane in each of its three
+// variants: a child who jumps every obstacle in time runs clean and comes first.
+TEST_F(Race, TimedJumpsWinOnEveryCourse) {
+  GameDriver game;
+  ASSERT_TRUE(game.isRunning());
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  for (int n = 0; n < 81; n += kCourseStep) {
+    P005::Course course;
+    course.seed = 100 + n;
+    for (int g = 0, k = n; g < 4; ++g, k /= 3) course.variants[g] = 1 + k % 3;
+    P005::fixedCourse = course;
+    const std::string name =
+        std::to_string(course.variants[0]) + std::to_string(course.variants[1]) +
+        std::to_string(course.variants[2]) + std::to_string(course.variants[3]);
+    SCOPED_TRACE("course " + name);
+    Loading::gotoScene(kGameRace, nullptr);
+    ASSERT_TRUE(game.waitUntil([] { return shown<P005>() == nullptr; }, 5, "the last race gone"));
+    ASSERT_TRUE(waitShown(
+        game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
+    P005* race = shown<P005>();
+    const int* built = race->getVariants();
+    ASSERT_TRUE(std::equal(built, built + 4, course.variants));
+    ASSERT_TRUE(waitForGo(game, race));
+    raceTimingTheJumps(game, race);
+    PetMain* dog = race->getMainPet();
+    ASSERT_TRUE(dog->finished);
+    EXPECT_EQ(dog->hits, 0);
+    EXPECT_EQ(race->getRank(), 1);
+    for (PetNPC* rival : {race->getRacers()[0], race->getRacers()[1]})
+      EXPECT_LT(rival->trackX, PetNPC::kTrackLength - 1000) << "won by a clear length";
+  }
+}
+
 // The back button in the middle of the race leads home, with no gold.
 TEST_F(Race, BackInMidRaceLeadsHome) {
   GameDriver game;
@@ -248,7 +350,7 @@ TEST_F(Race, BackInMidRaceLeadsHome) {
   ASSERT_NE(map, nullptr);
   P005* race = enterRace(game, map);
   ASSERT_NE(race, nullptr);
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   game.tap(kTapPoint);
   game.stepSeconds(5, false);
   ASSERT_NE(race->getBackBtn(), nullptr);
@@ -272,10 +374,21 @@ TEST_F(Race, Screenshots) {
     ASSERT_TRUE(waitShown(
         game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
     P005* race = shown<P005>();
-    waitForGo(game, race);
+    ASSERT_TRUE(waitForGo(game, race));
+    const Vec2 home = race->getContainer()->getPosition();
     game.tap(kTapPoint);
     game.stepSeconds(4, false);
     EXPECT_NE(game.screenshot(std::string("race/") + shape.name), "");
+
+    // A barrier shakes the track toward the dog and puts it back where it rests on this screen.
+    race->unschedule(&P005::surfingUpdate);
+    game.stepSeconds(6, false);  // whatever moved the track has settled
+    race->getMainPet()->stop();
+    game.stepSeconds(0.7, false);
+    EXPECT_GT(std::fabs(race->getContainer()->getPositionX() - home.x), 100);
+    game.stepSeconds(4, false);
+    EXPECT_NEAR(race->getContainer()->getPositionX(), home.x, 0.5f);
+    EXPECT_NEAR(race->getContainer()->getPositionY(), home.y, 0.5f);
   }
 }
 
@@ -291,7 +404,7 @@ TEST_F(Race, DogsKeepTheirRules) {
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
   P005* race = shown<P005>();
-  waitForGo(game, race);
+  ASSERT_TRUE(waitForGo(game, race));
   game.tap(kTapPoint);                     // no teaching in this race
   race->unschedule(&P005::surfingUpdate);  // the track stands still: nothing comes near
   PetMain* dog = race->getMainPet();
