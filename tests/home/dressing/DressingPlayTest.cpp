@@ -60,20 +60,7 @@ bool heard(GameDriver& game, const std::string& part) {
 
 class Dressing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A fresh run of the game: what the map and the star bar keep for the process starts over.
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    GameSucceedSprite::m_iUnUsedFinishNumber = 0;
-    GameSucceedSprite::m_iLastNumber = 0;
-    GameManager::getInstance()->setPlayedGameArray({});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  void SetUp() override { freshRun(); }
   // The games played here stay out of the suggestions of the tests that follow.
   void TearDown() override { GameManager::getInstance()->setPlayedGameArray({}); }
 

@@ -16,6 +16,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -24,44 +25,10 @@
 namespace fe::test {
 namespace {
 
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
-
-Vec2 centre(Node* node) {
-  Rect box = node->getBoundingBox();
-  return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
-
-// Real time for the preloader's workers while game time passes.
-bool waitShown(GameDriver& game, const std::function<bool()>& done, double seconds,
-               const char* what) {
-  return game.waitUntil(
-      [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-      },
-      seconds, what);
-}
-
 class Map : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A fresh run of the game: what the map keeps for the life of the process starts over.
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+    freshRun();
     ASSERT_NE(PLoader::getLoader(kGameHomeMap), nullptr) << "the home layer registers the map";
   }
 
@@ -71,7 +38,7 @@ class Map : public ::testing::Test {
     P031* title = shown<P031>();
     if (!title || !title->getStartButton()) return nullptr;
     game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    game.tap(centre(title->getStartButton()));
+    game.tap(boxCentre(title->getStartButton()));
     waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map");
     return shown<P032>();

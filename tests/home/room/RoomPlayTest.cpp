@@ -74,15 +74,7 @@ std::string roleKey(const char* name) {
 class Room : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    GameManager::getInstance()->setPlayedGameArray({});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
+    freshRun();
     ASSERT_NE(PLoader::getLoader(kGameRoom), nullptr) << "the home layer registers the room";
   }
 

@@ -51,16 +51,7 @@ using jumping::waitRestart;
 
 class Jumping : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  void SetUp() override { freshRun(); }
   void TearDown() override { P007::forcedLevel = 0; }
 
   // The finish guard remembers the time of the last finish in this process, and every game starts
