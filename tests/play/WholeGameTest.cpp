@@ -25,15 +25,17 @@
 namespace fe::test {
 namespace {
 
-// What a launch must find as the last one left it, each as one line of text: the gifts won and
-// whether each piece of furniture has been seen in the room.
+// What a launch must find as the last one left it, each as one line of text: the gifts won, the
+// stored uses of each food and shower gel, and whether each piece of furniture has been seen in
+// the room.
 std::string giftsWon() {
   std::ostringstream out;
   MainGiftManger* gifts = MainGiftManger::getInstance();
   for (int type = 0; type <= 12; ++type) {
     for (const auto& gift : gifts->giftsOfType(type)) {
-      if (!gift->getObtain()) continue;
-      out << gift->getLockKey() << ':' << gift->getObtain() << ':' << gift->getIsNew() << ' ';
+      if (!gift->getObtain() && gift->getGiftPlayTimes() == 0) continue;
+      out << gift->getLockKey() << ':' << gift->getObtain() << ':' << gift->getIsNew() << ':'
+          << gift->getGiftPlayTimes() << ' ';
     }
   }
   return out.str();

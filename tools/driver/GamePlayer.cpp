@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/rewards/MainGiftManger.h"
 #include "desktop/GameEntry.h"
 #include "driver/OffscreenWindow.h"
 #include "engine/audio/AudioDecoder.h"
@@ -124,6 +125,9 @@ void GamePlayer::start() {
   }
   files.setWritablePath(saveFolder_ + "/");
   Settings::instance().open(saveFolder_);
+  // The gift catalogue lives as long as the process: a game started after another one here
+  // finds the gifts of its own saves, not the last game's, as a launch would.
+  MainGiftManger::getInstance()->reloadSaved();
   AudioEngine::init(AudioEngine::Output::Silent);
   AudioEngine::setPlayObserver([this](const std::string& file) { noteSoundPlayed(file); });
   app_ = options_.makeApplication ? options_.makeApplication() : createFennoryApplication();

@@ -33,6 +33,18 @@ MainGiftManger::MainGiftManger() {
   }
 }
 
+void MainGiftManger::reloadSaved() {
+  pending_.clear();
+  for (const auto& [type, list] : gifts_) {
+    for (const auto& gift : list) {
+      gift->setObtain(false);
+      gift->setIsNew(0);
+      gift->setGiftPlayTimes(0);
+      gift->WRStruct(MainGiftStruct::kSaveAll, true);
+    }
+  }
+}
+
 const std::vector<std::unique_ptr<MainGiftStruct>>& MainGiftManger::giftsOfType(int type) const {
   static const std::vector<std::unique_ptr<MainGiftStruct>> kNone;
   auto it = gifts_.find(type);

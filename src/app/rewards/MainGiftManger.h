@@ -19,6 +19,11 @@ class MainGiftManger : public Singleton<MainGiftManger> {
   MainGiftManger();
   virtual ~MainGiftManger() = default;
 
+  // What a new launch finds: every gift as the store now holds it, and no pending gifts. For a
+  // process that plays one game after another on different saves (the play-throughs and tools),
+  // whose catalogue would otherwise keep the last game's gifts.
+  void reloadSaved();
+
   // The gold of a reward type (the caller adds it to the wallet); may append a gift, not yet
   // marked won, to the pending list.
   int getGift(int rewardType);
