@@ -16,8 +16,10 @@ function(fennory_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-  # One test a binary: each binary sets up its own offscreen GL context once.
+  # One test a binary: each binary sets up its own offscreen GL context once. Whatever reaches
+  # for the default save folder before a game opens its own finds one in the build, never the
+  # player's.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
-    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FENNORY_ASSETS=${FENNORY_ASSET_DIR};FENNORY_SOURCE=${CMAKE_SOURCE_DIR}")
+    "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;FENNORY_ASSETS=${FENNORY_ASSET_DIR};FENNORY_SOURCE=${CMAKE_SOURCE_DIR};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()
