@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
+#include "home/map/P032RecommendWnd.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/SignedIn.h"
@@ -82,21 +83,33 @@ inline void freshRun() {
   QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
 }
 
-// From the title's start button to the map, until the map takes touches; null when it does not.
-inline P032* startFromTitle(GameDriver& game) {
-  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+// From the title's start button to a new map scene, as it first shows: its opening chain (the
+// glide, the sign-in board, the gifts) may still be to come.
+inline P032* mapFromTitle(GameDriver& game) {
+  P032* before = shown<P032>();
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 6, "the title");
   P031* title = shown<P031>();
   if (!title || !title->getStartButton()) return nullptr;
   game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-  signedInToday();
   game.tap(boxCentre(title->getStartButton()));
-  if (!waitShown(
-          game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
-    return nullptr;
+  waitShown(
+      game, [&] { return shown<P032>() != nullptr && shown<P032>() != before; }, 30, "the map");
   P032* map = shown<P032>();
-  if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 12, "the map ready"))
-    return nullptr;
-  return map;
+  return map != before ? map : nullptr;
+}
+
+// Until the map's opening chain has ended and it takes touches.
+inline bool waitReady(GameDriver& game, P032* map, double seconds = 30) {
+  return map && game.waitUntil([&] { return map->isMainTouchFlagSet(); }, seconds, "the map ready");
+}
+
+// From the title's start button to the map on a save that signed in today, until the map takes
+// touches; null when it does not.
+inline P032* startFromTitle(GameDriver& game) {
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  signedInToday();
+  P032* map = mapFromTitle(game);
+  return waitReady(game, map, 12) ? map : nullptr;
 }
 
 // Drags the village until the building stands well inside the screen (the first touch after the
@@ -121,6 +134,37 @@ inline bool holdBuilding(GameDriver& game, P032* map, GameNumber building) {
   game.stepSeconds(0.15);
   game.touchUp(0, at);
   return true;
+}
+
+// Holds a tap on the building until the map takes it (a tap while the map still delivers a gift
+// or springs back is held again); when the map suggests another game first, says no thanks and
+// holds it again. False when the building could not be entered.
+inline bool enterBuilding(GameDriver& game, P032* map, GameNumber building) {
+  P032Enter* enter = map ? map->getEnter(building) : nullptr;
+  if (!enter) return false;
+  P032RecommendWnd* suggestion = map->getRecommendWnd();
+  const auto suggested = [&] {
+    return suggestion && suggestion->getWndVisible() && suggestion->getBtnNo();
+  };
+  for (int tries = 0; tries < 4; ++tries) {
+    if (!holdBuilding(game, map, building)) return false;
+    bool taken = false;
+    for (int frame = 0; frame < 180 && !taken; ++frame) {
+      game.step(1, false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      taken = shown<P032>() != map || suggested() ||
+              map->getScrollManager()->getClickedEnter() == enter;
+    }
+    if (taken && !suggested()) return true;
+    if (suggested()) {
+      game.stepSeconds(1.0);
+      game.tap(boxCentre(suggestion->getBtnNo()));
+      if (!game.waitUntil([&] { return !suggestion->getWndVisible(); }, 3, "no thanks"))
+        return false;
+      game.stepSeconds(1.0);
+    }
+  }
+  return false;
 }
 
 // Title, map, then the building's game, until its scene of class T is shown.

@@ -28,6 +28,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
+#include "support/HomeSteps.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
 #include "widgets/json/QMLayerJson.h"
@@ -79,34 +80,7 @@ class Dressing : public ::testing::Test {
   // From the title's start button over the map into the dressing building, until the panel takes
   // touches. Checks on the way that nothing works before the options bar is in.
   DressLayer* enterFromMap(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    signedInToday();
-    game.tap(centre(title->getStartButton()));
-    if (!waitShown(
-            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
-      return nullptr;
-    P032* map = shown<P032>();
-    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready"))
-      return nullptr;
-    // The first tap after the opening glide only springs the map back.
-    game.tap(Vec2(map->getSceneRect().getMidX(), 600));
-    game.stepSeconds(2);
-    P032Enter* building = map->getEnter(kGameDressing);
-    if (!building) return nullptr;
-    Rect r = building->getEnterWRect();
-    if (r.getMidX() < map->getSceneRect().getMinX() ||
-        r.getMidX() > map->getSceneRect().getMaxX()) {
-      map->getScrollManager()->rollToNode(building, {}, false);
-      game.stepSeconds(4);
-      r = building->getEnterWRect();
-    }
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
+    if (!holdBuilding(game, startFromTitle(game), kGameDressing)) return nullptr;
     return arrive(game, true);
   }
 
@@ -131,25 +105,15 @@ class Dressing : public ::testing::Test {
     return panel;
   }
 
-  static QMSprite* tab(DressLayer* panel, int category) {
-    return panel->getDressItemLayer(category)->getOptionsBarItem()->getIcon();
-  }
+  static QMSprite* tab(DressLayer* panel, int category) { return dressing::tab(panel, category); }
   static DressItem* item(DressLayer* panel, int category, int n) {
-    return panel->getDressItemLayer(category)->getItem(n);
+    return dressing::item(panel, category, n);
   }
-  static Node* zone(DressLayer* panel, int category) {
-    return panel->getDressItemLayer(category)->getTip()->getLayer();
-  }
+  static Node* zone(DressLayer* panel, int category) { return dressing::zone(panel, category); }
 
   // Taps the tab and waits until its cabinet is open and the wish bubble has opened on it.
   void openCabinet(GameDriver& game, DressLayer* panel, int category) {
-    game.tap(centre(tab(panel, category)));
-    ASSERT_TRUE(game.waitUntil(
-        [&] {
-          return panel->getPage() == category && panel->isMainTouchEnable() &&
-                 panel->getWishTip()->isOpen();
-        },
-        3, "the cabinet open"));
+    ASSERT_TRUE(dressing::openCabinet(game, panel, category));
     EXPECT_EQ(panel->getWishTip()->getCategory(), category);
   }
 
@@ -164,26 +128,11 @@ class Dressing : public ::testing::Test {
         2, std::string("item ") + std::to_string(n) + " worn"));
   }
 
-  // A pull out of the shelf to the left, then on to `to`, released there.
-  // With `shot`, a screenshot of the way halfway along.
+  // A pull out of the shelf onto `to`; with `shot`, a screenshot of the way halfway along.
   void pull(GameDriver& game, Vec2 from, Vec2 to, const std::string& shot = "") {
-    game.touchDown(0, from);
-    game.step(2);
-    Vec2 at = from;
-    for (int i = 0; i < 6; ++i) {
-      at.x -= 12;
-      game.touchMove(0, at);
-      game.step(1);
-    }
-    const Vec2 start = at;
-    for (int i = 1; i <= 20; ++i) {
-      at = start + (to - start) * (i / 20.0f);
-      game.touchMove(0, at);
-      game.step(1);
-      if (i == 14 && !shot.empty()) game.screenshot(shot);
-    }
-    game.touchUp(0, at);
-    game.step(4);
+    dressing::pull(game, from, to, [&] {
+      if (!shot.empty()) game.screenshot(shot);
+    });
   }
 
   // Waits for the finish: the star lands, the dog thinks and the bubble and Finish button show.

@@ -62,7 +62,7 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
   ASSERT_TRUE(game.isRunning());
   fe::bridge::ScriptedHost host;
   if (game.life() == 0) {
-    P032* map = startFromTitle(game);
+    P032* map = mapFromTitle(game);
     ASSERT_TRUE(waitReady(game, map));
     MainUI_c* ui = map->getMainUI();
     SelectRole_c* panel = map->getSelectRole();
@@ -71,7 +71,7 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     ASSERT_TRUE(dogButton->isVisible());
     EXPECT_EQ(savedDog(), -1) << "nothing chosen yet";
 
-    game.tap(middleOf(dogButton));
+    game.tap(boxCentre(dogButton));
     ASSERT_TRUE(panel->isPanelVisible());
     EXPECT_FALSE(dogButton->isVisible());
     EXPECT_TRUE(ui->getBack()->isVisible());
@@ -87,7 +87,7 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     // A tap on the third dog's button.
     const SelectRole_t* third = slotOf(map, 3);
     ASSERT_NE(third, nullptr);
-    game.tap(middleOf(third->getButton()));
+    game.tap(boxCentre(third->getButton()));
     EXPECT_EQ(savedDog(), 3) << "saved at once";
     EXPECT_EQ(third->getRole()->getAnimationName(), "aniHappy");
     EXPECT_NE(pictureOf(ui->getRoleHead()).find("head_icon/03.png"), std::string::npos);
@@ -99,11 +99,11 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     EXPECT_TRUE(map->isMainTouchEnable());
 
     // The back button, then the back key, close the panel and change nothing.
-    game.tap(middleOf(dogButton));
+    game.tap(boxCentre(dogButton));
     ASSERT_TRUE(panel->isPanelVisible());
-    game.tap(middleOf(ui->getBack()));
+    game.tap(boxCentre(ui->getBack()));
     EXPECT_FALSE(panel->isPanelVisible());
-    game.tap(middleOf(dogButton));
+    game.tap(boxCentre(dogButton));
     ASSERT_TRUE(panel->isPanelVisible());
     game.key(KeyCode::Back);
     EXPECT_FALSE(panel->isPanelVisible());
@@ -117,11 +117,11 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     host.setAnswer(action::kAlbumFolder, album.string() + "/");
     ZQPopupMenu* menu = map->getPopupMenu();
     ASSERT_TRUE(menu && menu->isVisible());
-    game.tap(middleOf(QMUtils::findChildByTag(menu, kZQTagMenuMain)));
+    game.tap(boxCentre(QMUtils::findChildByTag(menu, kZQTagMenuMain)));
     game.stepSeconds(0.6);
     Node* camera = QMUtils::findChildByTag(menu, 109);
     ASSERT_NE(camera, nullptr);
-    game.tap(middleOf(camera));
+    game.tap(boxCentre(camera));
     ZQSnapshotLayerJson* dialog = nullptr;
     ASSERT_TRUE(game.waitUntil(
         [&] {
@@ -132,14 +132,14 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     game.screenshot("map/snapshot");
     Node* photos = dialog->getLayerJson()->getSubNode("button3");
     ASSERT_NE(photos, nullptr);
-    game.tap(middleOf(photos));
+    game.tap(boxCentre(photos));
     ASSERT_EQ(host.count(action::kPhotoSaved), 1u);
     EXPECT_TRUE(std::filesystem::exists(host.textsOf(action::kPhotoSaved).front()));
     game.restart();
   }
   if (game.life() == 1) {
     EXPECT_EQ(GameUtil::getInstance()->getGameRoleTag(), 3);
-    P032* map = startFromTitle(game);
+    P032* map = mapFromTitle(game);
     ASSERT_TRUE(waitReady(game, map));
     EXPECT_NE(pictureOf(map->getMainUI()->getRoleHead()).find("head_icon/03.png"),
               std::string::npos);

@@ -44,7 +44,7 @@ TEST_F(Gifts, PendingGiftsFlyOneByOneToTheirBuildings) {
   GameUtil::getInstance();
   GameUtil::setFristLoad(true);
 
-  P032* map = startFromTitle(game);
+  P032* map = mapFromTitle(game);
   ASSERT_NE(map, nullptr);
   MainGift_c* delivery = map->getMainGift();
   const std::vector<QMBase*> icons = delivery->getGiftIcons();

@@ -70,7 +70,7 @@ TEST_F(SignIn, AWeekOfVisitsFromAFreshInstall) {
   GameDriver game(onMonday());
   ASSERT_TRUE(game.isRunning());
   if (game.life() == 0) {
-    P032* map = startFromTitle(game);
+    P032* map = mapFromTitle(game);
     ASSERT_NE(map, nullptr);
     game.step(2);
     MainUI_c* ui = map->getMainUI();
@@ -109,7 +109,7 @@ TEST_F(SignIn, AWeekOfVisitsFromAFreshInstall) {
     game.restart();
   }
   if (game.life() == 1) {
-    P032* map = startFromTitle(game);
+    P032* map = mapFromTitle(game);
     ASSERT_NE(map, nullptr);
     bool opened = false;
     ASSERT_TRUE(game.waitUntil(
@@ -196,7 +196,7 @@ TEST_F(SignIn, DamagedSavesStillEndInAReadyMap) {
     s.setString("Main_Time:Date", c.date);
     s.setInt("Main_Time:Sign_In_Days", c.days);
     s.setString("Main_Gold_Number:", c.gold);
-    P032* map = startFromTitle(game);
+    P032* map = mapFromTitle(game);
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(game.waitUntil([&] { return boardOpen(map); }, 12, "the board"));
     ASSERT_TRUE(waitReady(game, map));
@@ -225,7 +225,7 @@ TEST_F(SignIn, ASundayWithEveryPropWonGivesGold) {
     if (!g->getObtain()) unwon.push_back(g.get());
     g->setObtain(true);
   }
-  P032* map = startFromTitle(game);
+  P032* map = mapFromTitle(game);
   ASSERT_NE(map, nullptr);
   MainSignIn_c* board = map->getMainSignIn();
   ASSERT_TRUE(game.waitUntil([&] { return board->getActionGold() != nullptr; }, 20, "the coin"));

@@ -30,6 +30,7 @@
 #include "home/room/P009Bar.h"
 #include "home/room/P009Prop.h"
 #include "support/GameDriver.h"
+#include "support/HomeSteps.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
 #include "widgets/json/QMLayerJson.h"
@@ -85,55 +86,13 @@ class Room : public ::testing::Test {
     ASSERT_NE(PLoader::getLoader(kGameRoom), nullptr) << "the home layer registers the room";
   }
 
-  P032* mapFromTitle(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    signedInToday();
-    game.tap(centre(title->getStartButton()));
-    waitShown(
-        game, [] { return shown<P032>() != nullptr; }, 30, "the map");
-    P032* map = shown<P032>();
-    if (map) game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 12, "the map ready");
-    return map;
-  }
-
   // From the title through the map to the room, by touches, until the room takes touches.
   P009* enterFromMap(GameDriver& game) {
-    P032* map = mapFromTitle(game);
-    if (!map) return nullptr;
-    P032Enter* door = map->getEnter(kGameRoom);
-    if (!door) return nullptr;
-    const Rect scene = map->getSceneRect();
-    // The first tap after the opening glide only springs the map back.
-    game.tap(Vec2(scene.getMidX(), 600));
-    game.stepSeconds(1.2);
-    Rect r = door->getEnterWRect();
-    if (r.getMidX() < scene.getMinX() + 50 || r.getMidX() > scene.getMaxX() - 50) {
-      map->getScrollManager()->rollToNode(door, {}, false);
-      game.stepSeconds(4);
-      r = door->getEnterWRect();
-    }
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
-    waitShown(
-        game, [] { return shown<P009>() != nullptr; }, 40, "the room");
-    P009* room = shown<P009>();
-    if (room) game.waitUntil([&] { return room->isMainTouchEnable(); }, 6, "the room ready");
-    return room;
+    if (!holdBuilding(game, startFromTitle(game), kGameRoom)) return nullptr;
+    return room::waitForRoom(game);
   }
 
-  static P009Item* item(P009* room, int page, int index) {
-    for (P009Slider* slider : room->getSliders()) {
-      if (slider->getIndex() != page) continue;
-      P009Item* it = slider->getItemByIndex(index);
-      return it;
-    }
-    return nullptr;
-  }
+  static P009Item* item(P009* room, int page, int index) { return room::item(room, page, index); }
 
   static P009PropBase* firstProp(P009* room) {
     for (Node* child : room->getPropLayer()->getChildren()) {
@@ -156,8 +115,7 @@ class Room : public ::testing::Test {
   }
 
   void waitIdle(GameDriver& game, P009* room, const char* what) {
-    game.waitUntil([&] { return room->isMainTouchEnable(); }, 3, what);
-    game.stepSeconds(0.1);
+    room::waitIdle(game, room, what);
   }
 };
 

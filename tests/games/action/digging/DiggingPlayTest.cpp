@@ -22,6 +22,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "widgets/button/QMButton.h"
@@ -45,18 +46,8 @@ class Digging : public ::testing::Test {
   // Title, map, then the beach by a held tap on the digging building.
   static P006* enterFromMap(GameDriver& game) { return enterFromTitle<P006>(game, kGameDigging); }
 
-  // Until the teaching mask waits for its tap.
-  static bool maskReady(P006* beach) {
-    LayerMasking* mask = beach->getMasking();
-    return mask && mask->finger && mask->finger->isVisible() && mask->isClickAble();
-  }
-
-  // A tap on the front dune of the prop.
-  static Vec2 duneOf(P006Prop* prop) {
-    QMSprite* dune = prop->getCorver1();
-    const Rect r = dune->getContentRectInWorld();
-    return Vec2(r.getMidX(), r.getMidY());
-  }
+  static bool maskReady(P006* beach) { return digging::maskReady(beach); }
+  static Vec2 duneOf(P006Prop* prop) { return digging::duneOf(prop); }
 
   // Gold the rows must add up to: seconds left x 20 and each gem at its worth.
   static int expectedGold(P006* beach) {

@@ -25,6 +25,7 @@
 #include "home/map/P032Enter.h"
 #include "home/map/P032RecommendWnd.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "widgets/layer/QMLayer.h"
@@ -82,13 +83,6 @@ bool heard(GameDriver& game, const std::string& part) {
   return false;
 }
 
-// Steps game time until `done` or `seconds` have passed; a miss is no failure.
-bool stepUntil(GameDriver& game, const std::function<bool()>& done, double seconds) {
-  for (int frames = static_cast<int>(seconds * 60); frames > 0 && !done(); --frames)
-    game.step(1, false);
-  return done();
-}
-
 int64_t wallet() {
   return MainGoldManager::getInstance()->readGoldNumber();
 }
@@ -122,23 +116,6 @@ class Show : public ::testing::Test {
     if (!game.waitUntil([&] { return show->getStage() == 1; }, 10, "the photo stage"))
       return nullptr;
     return show;
-  }
-
-  // Walks the dog under frame n and strikes the pose it asks for (any, else `pose`).
-  bool photoAt(GameDriver& game, P008* show, int n, int pose = 2) {
-    QMLayer* frame = show->getFrameLayer(n);
-    const Vec2 at(worldOf(frame->getChildByName("frame")).x, 330);
-    game.tap(at);
-    if (!stepUntil(
-            game, [&] { return show->isPoseShown() || !show->isFrameActive(n); }, 7))
-      return false;
-    if (!show->isPoseShown()) return false;
-    stepUntil(
-        game, [&] { return show->getPoseLayer()->getNumberOfRunningActions() == 0; }, 1);
-    const int asked = frame->getTag() > 0 ? frame->getTag() : pose;
-    Node* button = show->getPoseLayer()->getChildByTag(asked);
-    game.tap(worldOf(button));
-    return true;
   }
 
   // Waits for the podium's gift box and opens it with two taps; returns the popup's sure button.
@@ -176,7 +153,7 @@ class Show : public ::testing::Test {
     ASSERT_TRUE(game.waitUntil([&] { return show->tipFinger != nullptr; }, 2, "the finger"));
     game.stepSeconds(0.6);
     game.screenshot("show/teaching");
-    ASSERT_TRUE(photoAt(game, show, 1, 2));
+    ASSERT_TRUE(show::photoAt(game, show, 1, 2));
     game.stepSeconds(0.6);
     game.screenshot("show/pose");
     ASSERT_TRUE(game.waitUntil([&] { return show->getPhotoCount() == 1; }, 6, "the taught photo"));
@@ -196,7 +173,7 @@ class Show : public ::testing::Test {
         game.stepSeconds(0.3);
         continue;
       }
-      photoAt(game, show, n);
+      show::photoAt(game, show, n);
       if (show->getPhotoCount() == 3) game.screenshot("show/photos");
       stepUntil(
           game, [&] { return !show->isDogBusy(); }, 5);
@@ -275,34 +252,7 @@ P032* playBeach(GameDriver& game) {
   if (!waitShown(
           game, [] { return shown<P006>() != nullptr; }, 40, "the beach"))
     return nullptr;
-  P006* beach = shown<P006>();
-  if (!game.waitUntil(
-          [&] {
-            LayerMasking* mask = beach->getMasking();
-            return mask && mask->finger && mask->finger->isVisible() && mask->isClickAble();
-          },
-          20, "the teaching mask"))
-    return nullptr;
-  game.tap({beach->getSceneRect().getMinX() + 200, 600});
-  for (int round = 0; round < 20 && !beach->getGameFinish(); ++round) {
-    P006Prop* next = nullptr;
-    for (P006Prop* prop : beach->getPropArray())
-      if (prop->isGem() && !prop->getDig() && prop != beach->getTouchProp()) next = prop;
-    if (!next) break;
-    if (!game.waitUntil([&] { return beach->isMainTouchEnable() && !beach->getTouchProp(); }, 15,
-                        "the dog free"))
-      return nullptr;
-    const Rect dune = next->getCorver1()->getContentRectInWorld();
-    game.tap({dune.getMidX(), dune.getMidY()});
-    game.step(2);
-  }
-  if (!waitShown(
-          game, [] { return shown<P032>() != nullptr; }, 60, "the map again"))
-    return nullptr;
-  P032* map = shown<P032>();
-  if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 20, "the map ready"))
-    return nullptr;
-  return map;
+  return digging::finish(game, shown<P006>());
 }
 
 // A new run: the show's building stays shut until three games are finished in a row (here three
@@ -318,18 +268,8 @@ TEST_F(Show, ThreeRealGamesOpenItAndItsGiftFliesToItsBuilding) {
   EXPECT_TRUE(manager->isGameLock(kGameShow));
   for (int played = 0; played < 3; ++played) {
     SCOPED_TRACE(played);
-    ASSERT_TRUE(holdBuilding(game, map, kGameDigging));
-    P032RecommendWnd* suggestion = map->getRecommendWnd();
-    game.stepSeconds(1.5);
-    if (shown<P032>() == map && suggestion && suggestion->getWndVisible() &&
-        suggestion->getBtnNo()) {
-      // No thanks: the window closes, and the next hold enters.
-      game.stepSeconds(1.0);
-      game.tap(boxCentre(suggestion->getBtnNo()));
-      ASSERT_TRUE(game.waitUntil([&] { return !suggestion->getWndVisible(); }, 3, "no"));
-      game.stepSeconds(1.0);
-      ASSERT_TRUE(holdBuilding(game, map, kGameDigging));
-    }
+    // A suggestion of another game is turned down, and the next hold enters.
+    ASSERT_TRUE(enterBuilding(game, map, kGameDigging));
     map = playBeach(game);
     ASSERT_NE(map, nullptr);
   }

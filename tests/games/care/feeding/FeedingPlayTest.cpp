@@ -29,6 +29,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/CareSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -52,195 +53,28 @@ Vec2 centre(Node* node) {
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
 }
 
-// Where the mouth lands on a food, as shares of the bitten part's half size: the centre first,
-// then around it, so that each bite takes a fresh piece.
-const Vec2 kBiteSpots[] = {{0, 0},          {-0.6f, -0.6f},  {0.6f, 0.6f},    {-0.6f, 0.6f},
-                           {0.6f, -0.6f},   {0, 0.7f},       {0, -0.7f},      {0.7f, 0},
-                           {-0.7f, 0},      {-0.85f, -0.3f}, {0.85f, 0.3f},   {0.3f, -0.85f},
-                           {-0.3f, 0.85f},  {0.3f, 0.3f},    {-0.3f, -0.3f},  {0.85f, -0.85f},
-                           {-0.85f, 0.85f}, {0.85f, 0.85f},  {-0.85f, -0.85f}};
-
 // A child feeding the dog: every action is a touch on the real game.
 class Feeding : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A fresh run of the game: what the map and the finish keep for the process starts over.
-    GameUtil::setFristLoad(true);
-    P032ScrollManager::m_savePoint = P032ScrollManager::m_saveBeforePoint = {0, 0};
-    P032ScrollManager::m_saveAnchor = {0, 0};
-    P032ScrollManager::m_saveScale = 1;
-    P032::firstReadyVoicePending = true;
-    P032::mapBuildCount = 0;
-    Loading::s_isLoading = false;
-    GameSucceedSprite::m_iLastNumber = 0;
-    GameSucceedSprite::m_iUnUsedFinishNumber = 0;
-    GameManager::getInstance()->setPlayedGameArray({});
-    QMSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
-  }
+  void SetUp() override { freshRun(); }
 
-  // Real time for the preloader's workers while game time passes.
-  bool waitShown(const std::function<bool()>& done, double seconds, const char* what) {
-    return game->waitUntil(
-        [&] {
-          std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          return done();
-        },
-        seconds, what);
-  }
-
-  // From the title's start button to the map, then a held tap on the kitchen.
+  // From the title's start button over the map into the kitchen, until the box is open.
   P001* enterFromTheMap() {
-    game->waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game->waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    signedInToday();
-    game->tap(centre(title->getStartButton()));
-    if (!waitShown([] { return shown<P032>() != nullptr; }, 30, "the map")) return nullptr;
-    P032* map = shown<P032>();
-    if (!game->waitUntil([&] { return map->isMainTouchFlagSet(); }, 8, "the map ready"))
-      return nullptr;
-    // The first tap after the opening glide only springs the map back.
-    game->tap(Vec2(map->getSceneRect().getMidX(), 600));
-    game->stepSeconds(1.2);
-    P032Enter* kitchen = map->getEnter(kGameFeeding);
-    if (!kitchen) return nullptr;
-    Rect r = kitchen->getEnterWRect();
-    if (r.getMidX() < map->getSceneRect().getMinX() + 100 ||
-        r.getMidX() > map->getSceneRect().getMaxX() - 100) {
-      // A drag brings the kitchen into view.
-      const float by = map->getSceneRect().getMidX() - r.getMidX();
-      const float step = std::clamp(by, -500.f, 500.f);
-      for (int i = 0; i < 6 && std::abs(map->getSceneRect().getMidX() - r.getMidX()) > 300; ++i) {
-        game->drag({681, 400}, {681 + step, 400}, 0.6);
-        game->stepSeconds(1.5);
-        r = kitchen->getEnterWRect();
-      }
-    }
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game->touchDown(0, at);
-    game->stepSeconds(0.15);
-    game->touchUp(0, at);
-    game->step(2);
+    if (!enterFromTitle<P001>(*game, kGameFeeding)) return nullptr;
     return waitForKitchen();
   }
 
-  // Waits for the kitchen to be built and the box to open.
-  P001* waitForKitchen() {
-    if (!waitShown([] { return shown<P001>() != nullptr; }, 40, "the kitchen")) return nullptr;
-    P001* s = shown<P001>();
-    if (!game->waitUntil([s] { return s->hasArrived() && !s->getFoodScroll()->isScrollPaused(); },
-                         8, "the dog in and the box open"))
-      return nullptr;
-    return s;
-  }
-
-  QMSprite* icon(int n) {
-    QMScrollItem* item = scene->getFoodScroll()->getItem(n - 1);
-    return item ? item->getContentNode()->getChildByName<QMSprite>("ico") : nullptr;
-  }
-  QMSprite* part(int n) { return P001::getFoodSpByFoodLay(scene->getFoodLayer(n)); }
-
-  // Scrolls the box with vertical drags until item n shows whole.
-  bool bringIntoView(int n) {
-    QMScrollLayer* scroll = scene->getFoodScroll();
-    for (int tries = 0; tries < 10; ++tries) {
-      const Rect r = scroll->getScrollRect();
-      const Vec2 lo = scroll->getParent()->convertToWorldSpace(r.origin);
-      const Rect view(lo, r.size);
-      const Vec2 c = worldOf(icon(n));
-      const float below = view.getMinY() + 40 - c.y;  // > 0: the item is too low
-      const float above = c.y - (view.getMaxY() - 40);
-      if (below <= 0 && above <= 0) return true;
-      const float by = below > 0 ? std::min(below + 40, 250.f) : -std::min(above + 40, 250.f);
-      const Vec2 from(view.getMidX(), below > 0 ? view.getMinY() + 60 : view.getMaxY() - 60);
-      game->drag(from, from + Vec2(0, by), 0.5);
-      game->stepSeconds(1.2);
-    }
-    ADD_FAILURE() << "food " << n << " never came into view";
-    return false;
-  }
-
-  // Steps until `done` holds or `seconds` have passed, without drawing; neither is a failure.
+  P001* waitForKitchen() { return feeding::waitForKitchen(*game); }
+  QMSprite* icon(int n) { return feeding::icon(scene, n); }
+  QMSprite* part(int n) { return feeding::part(scene, n); }
+  bool bringIntoView(int n) { return feeding::bringIntoView(*game, scene, n); }
   void stepUntil(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) game->step(1, false);
+    fe::test::stepUntil(*game, done, seconds);
   }
-
-  void moveFinger(Vec2& finger, Vec2 to, double seconds) {
-    const int frames = std::max(1, static_cast<int>(seconds * 60));
-    const Vec2 from = finger;
-    for (int i = 1; i <= frames; ++i) {
-      finger = from + (to - from) * (static_cast<float>(i) / frames);
-      game->touchMove(0, finger);
-      game->step(1, false);
-    }
-  }
-
-  // Presses food n, pulls it out of the box with a leftward move and leaves the finger down.
-  bool pullOut(int n, Vec2& finger) {
-    // While the finish is handed over, the foods wait.
-    game->waitUntil([&] { return !scene->isFinishing() && !scene->isEatingLocked(); }, 6,
-                    "the finish handed over");
-    if (!bringIntoView(n)) return false;
-    finger = worldOf(icon(n));
-    game->touchDown(0, finger);
-    game->step(2, false);
-    moveFinger(finger, finger + Vec2(-60, 0), 0.15);
-    game->step(8, false);
-    return scene->getFoodScroll()->isScrollPaused() && scene->getFoodLayer(n)->isVisible();
-  }
-
-  // Brings the bitten part of food n so that the mouth falls on `spot` of it.
-  void holdAt(int n, Vec2& finger, Vec2 spot, double seconds = 0.3) {
-    QMSprite* p = part(n);
-    const Size half = p->getContentSize() * 0.5f;
-    const Vec2 want = scene->getMouthPos() - Vec2(spot.x * half.width, spot.y * half.height);
-    moveFinger(finger, finger + (want - worldOf(p)), seconds);
-    game->step(3, false);
-    moveFinger(finger, finger + (want - worldOf(p)), 0.05);
-  }
-
-  // Holds food n at the mouth, a new spot for each bite, until it is eaten; the finger is lifted
-  // at the end. Answers the number of bites.
-  int eatUp(int n, Vec2& finger) {
-    int bites = 0;
-    // One bite every 2.5 s at the earliest: the food moves on after each cut, before the next.
-    game->waitUntil([&] { return scene->isMouthReady(); }, 3, "the mouth ready");
-    double start = -1;
-    for (int k = 0; k < 40 && !scene->isFoodFinishing(); ++k) {
-      holdAt(n, finger, kBiteSpots[k % std::size(kBiteSpots)]);
-      if (start >= 0) stepUntil([&] { return game->gameSeconds() >= start + 2.6; }, 3);
-      if (scene->isMouthReady()) {
-        if (!game->waitUntil([&] { return !scene->isMouthReady(); }, 3, "a bite")) {
-          break;
-        }
-        start = game->gameSeconds();
-      } else {
-        start = start >= 0 ? start + 2.5 : game->gameSeconds();
-      }
-      ++bites;
-      stepUntil([&] { return scene->isFoodFinishing() || game->gameSeconds() > start + 0.8; }, 1);
-    }
-    game->touchUp(0, finger);
-    game->step(2, false);
-    return bites;
-  }
-
-  // Pulls food n out, feeds it whole to the dog and waits until it is back in the box.
-  bool feed(int n) {
-    Vec2 finger;
-    if (!pullOut(n, finger)) {
-      ADD_FAILURE() << "food " << n << " did not come out";
-      game->touchUp(0, finger);
-      return false;
-    }
-    const int bites = eatUp(n, finger);
-    EXPECT_TRUE(scene->isFoodFinishing()) << "food " << n << " after " << bites << " bites";
-    EXPECT_GE(bites, 2) << "food " << n << " takes more than one bite";
-    return game->waitUntil(
-        [&] { return !scene->getFoodScroll()->isScrollPaused() && !scene->isFoodFinishing(); }, 2,
-        "the food back in the box");
-  }
+  bool pullOut(int n, Vec2& finger) { return feeding::pullOut(*game, scene, n, finger); }
+  void holdAt(int n, Vec2& finger, Vec2 spot) { feeding::holdAt(*game, scene, n, finger, spot); }
+  int eatUp(int n, Vec2& finger) { return feeding::eatUp(*game, scene, n, finger); }
+  bool feed(int n) { return feeding::feed(*game, scene, n); }
 
   int savedPlayCount() { return Settings::instance().getInt("playGameCount", 0); }
 
@@ -415,7 +249,8 @@ TEST_F(Feeding, BackInMidPlayLeadsHome) {
   ASSERT_NE(scene->getBackBtn(), nullptr);
   game->tap(centre(scene->getBackBtn()));
   scene = nullptr;
-  ASSERT_TRUE(waitShown([] { return shown<P032>() != nullptr; }, 30, "the map again"));
+  ASSERT_TRUE(waitShown(
+      *game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
   EXPECT_EQ(shown<P001>(), nullptr);
   EXPECT_EQ(savedPlayCount(), plays);
   EXPECT_EQ(GameSucceedSprite::m_iLastNumber, 0);

@@ -24,6 +24,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/CareSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -62,46 +63,11 @@ class Grooming : public ::testing::Test {
   // A fresh run: no game played yet, so the map neither shows stars nor suggests another.
   void SetUp() override { freshRun(); }
 
-  // From the title to the map, and a tap on the salon.
+  // From the title over the map into the salon, until the comb can be taken.
   P003* enterFromMap(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    signedInToday();
-    game.tap(centre(title->getStartButton()));
-    waitShown(
-        game, [] { return shown<P032>() != nullptr; }, 30, "the map");
-    P032* map = shown<P032>();
-    if (!map) return nullptr;
-    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready")) {
-      game.screenshot("grooming/map_not_ready");
-    }
-    // The first tap after the opening glide only springs the map back.
-    game.tap(Vec2(map->getSceneRect().getMidX(), 600));
-    game.stepSeconds(1.5);
-    P032Enter* salon = map->getEnter(kGameGrooming);
-    if (!salon) return nullptr;
-    Rect r = salon->getEnterWRect();
-    const Rect scene = map->getSceneRect();
-    if (r.getMidX() < scene.getMinX() + 60 || r.getMidX() > scene.getMaxX() - 60) {
-      map->getScrollManager()->rollToNode(salon, {}, false);
-      game.stepSeconds(4);
-      r = salon->getEnterWRect();
-    }
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
-    if (!waitShown(
-            game, [] { return shown<P003>() != nullptr; }, 40, "the salon")) {
-      for (const std::string& w : game.warnings()) ADD_FAILURE() << w;
-    }
-    P003* salonScene = shown<P003>();
-    if (salonScene) {
-      game.waitUntil([&] { return salonScene->getComb()->isEnabled(); }, 10, "the comb ready");
-    }
-    return salonScene;
+    P003* salon = enterFromTitle<P003>(game, kGameGrooming);
+    if (salon) game.waitUntil([&] { return salon->getComb()->isEnabled(); }, 10, "the comb ready");
+    return salon;
   }
 
   // Straight from the title into the salon, as the loading screen takes any scene.
@@ -115,73 +81,10 @@ class Grooming : public ::testing::Test {
     return s;
   }
 
-  // Drags the comb's teeth over each tuft and off it until all five are smooth.
-  void combAllTufts(GameDriver& game, P003* s) {
-    QMSprite* comb = s->getComb();
-    Node* teeth = comb->getChildByName("collision");
-    for (int round = 0; round < 40 && s->currentStep == 1 && s->getTuftState(0); ++round) {
-      QMSkeletonAnimation* tuft = nullptr;
-      int index = -1;
-      for (QMSkeletonAnimation* t : s->getTufts()) {
-        const int i = static_cast<int>(t->getUserTag());
-        if (!s->getTuftState(i)->done && !s->getTuftState(i)->playing) {
-          tuft = t;
-          index = i;
-          break;
-        }
-      }
-      if (!tuft) {
-        game.step(3);
-        continue;
-      }
-      Vec2 finger = centre(comb);
-      game.touchDown(0, finger);
-      game.step(10);
-      // Where the teeth's box stands from the finger, as the comb judges it.
-      Rect box = teeth->getBoundingBox();
-      const Vec2 boxCentre =
-          comb->convertToWorldSpace(box.origin) + Vec2(box.size.width / 2, box.size.height / 2);
-      const Vec2 grip = boxCentre - finger;
-      const Vec2 target = worldOf(tuft) - grip;
-      for (int k = 1; k <= 12; ++k) {
-        game.touchMove(0, finger + (target - finger) * (k / 12.0f));
-        game.step(1);
-      }
-      for (int k = 0; k < 4; ++k) {
-        game.touchMove(0, target + Vec2(k % 2 ? 3.0f : -3.0f, 0));
-        game.step(1);
-      }
-      game.touchMove(0, target + Vec2(0, 220));
-      game.step(1);
-      game.touchUp(0, target + Vec2(0, 220));
-      game.step(2);
-      const int strokes = s->getTuftState(index) ? s->getTuftState(index)->strokes : 3;
-      game.waitUntil(
-          [&] {
-            return !s->getTuftState(index) || s->getTuftState(index)->strokes > strokes ||
-                   !s->getTuftState(index)->playing;
-          },
-          3, "a stroke");
-      game.step(15);
-    }
-  }
-
   void tapNext(GameDriver& game, P003* s) {
     ASSERT_TRUE(game.waitUntil([&] { return s->isNextEnabled(); }, 8, "Next"));
     game.stepSeconds(0.6);
     game.tap(centre(s->getNextBtn()));
-  }
-
-  // Zigzags the tool's tip over a square of `half` around `world`, finger offset by `tip`.
-  void paintOver(GameDriver& game, Vec2 world, float half, Vec2 tip, float step,
-                 const std::function<bool()>& done) {
-    for (float y = -half; y <= half && !done(); y += step) {
-      const bool back = static_cast<int>((y + half) / step) % 2 == 1;
-      for (float x = -half; x <= half && !done(); x += step) {
-        game.touchMove(0, world + Vec2(back ? -x : x, y) - tip);
-        game.step(1);
-      }
-    }
   }
 
   void playThrough(GameDriver& game, P003* s, const std::string& shots) {
@@ -190,7 +93,7 @@ class Grooming : public ::testing::Test {
     ASSERT_NE(dog, nullptr);
     game.stepSeconds(1.2);
     game.screenshot(shots + "1_comb");
-    combAllTufts(game, s);
+    grooming::combAllTufts(game, s);
     ASSERT_TRUE(game.waitUntil([&] { return s->currentStep == 2; }, 6, "step 2"));
 
     // Step 2: a style from the machine.
@@ -215,27 +118,8 @@ class Grooming : public ::testing::Test {
     // Step 3: turn the disk a sector on, then paint.
     ASSERT_TRUE(
         game.waitUntil([&] { return s->getColorBrushLayer()->isEnabled(); }, 6, "the brush"));
-    QMSprite* tray = s->getTray();
-    const Vec2 hub = worldOf(tray);
-    game.touchDown(0, hub + Vec2(0, 90));
-    for (int k = 1; k <= 10; ++k) {
-      const float a = 3.14159f / 2 - k * 0.12f;
-      game.touchMove(0, hub + Vec2(90 * std::cos(a), 90 * std::sin(a)));
-      game.step(1);
-    }
-    game.touchUp(0, hub + Vec2(90 * std::cos(0.37f), 90 * std::sin(0.37f)));
-    game.stepSeconds(0.4);
-    QMLayer* brush = s->getColorBrushLayer();
-    const Vec2 grip = centre(brush);
-    game.touchDown(0, grip);
-    game.step(10);
-    Node* tipNode = brush->getChildByName("collision");
-    Node* gripNode = brush->getChildByName("adsorbent");
-    const Vec2 tip = worldOf(tipNode) - worldOf(gripNode);
-    paintOver(game, dog->getBoneWorldPosition("hair") + Vec2(0, 60), 160, tip, 24,
-              [] { return false; });
-    game.touchUp(0, grip);
-    game.stepSeconds(0.3);
+    grooming::turnDisk(game, s);
+    grooming::paintHair(game, s);
     EXPECT_TRUE(s->isNextEnabled()) << "painting the hair enables Next";
     game.screenshot(shots + "3_colour");
     tapNext(game, s);
@@ -253,8 +137,8 @@ class Grooming : public ::testing::Test {
       const Vec2 t = worldOf(lashBrush->getChildByName("collision")) -
                      worldOf(lashBrush->getChildByName("adsorbent"));
       for (const char* eye : {"eyeballl", "eyeballr", "eyeballl"}) {
-        paintOver(game, dog->getSlotWorldPosition(eye), 70, t, 16,
-                  [&] { return s->isEyelashDone() || s->currentStep != 4; });
+        grooming::paintOver(game, dog->getSlotWorldPosition(eye), 70, t, 16,
+                            [&] { return s->isEyelashDone() || s->currentStep != 4; });
         if (attempt == 0 && eye == std::string("eyeballl")) game.screenshot(shots + "4_eyelashes");
       }
       game.touchUp(0, g);

@@ -19,6 +19,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/CareSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -32,11 +33,9 @@ namespace fe::test {
 namespace {
 
 Vec2 world(Node* n) {
-  return n->getParent()->convertToWorldSpace(n->getPosition());
+  return worldPosition(n);
 }
-Vec2 grip(Node* tool) {
-  return world(tool->getChildByName("adsorbent"));
-}
+using washing::grip;
 
 struct Shape {
   const char* name;
@@ -49,83 +48,11 @@ class Washing : public ::testing::Test {
   // A fresh run: no game played yet, so the map neither shows stars nor suggests another.
   void SetUp() override { freshRun(); }
 
-  // From the title to the map, and a tap on the bathroom's building.
-  P002* enterFromMap(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    signedInToday();
-    Loading::gotoScene(kGameHomeMap, nullptr);
-    if (!waitShown(
-            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
-      return nullptr;
-    P032* map = shown<P032>();
-    if (!game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 10, "the map ready")) {
-      game.screenshot("washing/map_not_ready");
-      return nullptr;
-    }
-    P032Enter* bath = map->getEnter(kGameWashing);
-    if (!bath) return nullptr;
-    map->getScrollManager()->rollToNode(bath, {}, false);
-    game.stepSeconds(4);
-    const Rect r = bath->getEnterWRect();
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
-    if (!waitShown(
-            game, [] { return shown<P002>() != nullptr; }, 40, "the washing game"))
-      return nullptr;
-    return shown<P002>();
-  }
+  // From the title over the map into the bathroom.
+  P002* enterFromMap(GameDriver& game) { return enterFromTitle<P002>(game, kGameWashing); }
 
-  // A finger that is down goes to `to` in a few moves.
   void moveTo(GameDriver& game, Vec2& finger, Vec2 to, int moves = 4) {
-    const Vec2 from = finger;
-    for (int i = 1; i <= moves; ++i) {
-      finger = from + (to - from) * (static_cast<float>(i) / moves);
-      game.touchMove(0, finger);
-      game.step(1, false);
-    }
-  }
-
-  // Drags the dog up by 150: into the tub or out of it.
-  void liftDog(GameDriver& game, P002* w) {
-    Vec2 finger = w->dog->getBoneWorldPosition("st");
-    game.touchDown(0, finger);
-    game.step(2, false);
-    moveTo(game, finger, finger + Vec2(0, 150), 6);
-    game.touchUp(0, finger);
-    game.step(3, false);
-  }
-
-  // Rubs the tool's area over every dot of `foam` until `done(dot)` holds for each.
-  void rubDots(GameDriver& game, Node* tool, Vec2 areaCentre, Node* foam,
-               const std::function<bool(Node*)>& done, double holdBeforeLift = 0) {
-    auto* widget = dynamic_cast<QMSprite*>(tool);
-    game.waitUntil([&] { return widget->isEnabled() && widget->getNumberOfRunningActions() == 0; },
-                   2, "the tool back in place");
-    Vec2 finger = grip(tool);
-    game.touchDown(0, finger);
-    game.step(8, false);
-    for (Node* dot : foam->getChildren()) {
-      for (int tries = 0; tries < 6 && !done(dot); ++tries) {
-        const Vec2 area = tool->convertToWorldSpace(areaCentre);
-        moveTo(game, finger, finger + (world(dot) - area), 3);
-        game.step(2, false);
-      }
-    }
-    game.stepSeconds(holdBeforeLift, false);
-    game.touchUp(0, finger);
-    game.step(3, false);
-  }
-
-  // Pulls item `n` of a box's scroller out to the left; the finger stays down.
-  Vec2 pullOut(GameDriver& game, QMScrollLayer* scroller, int n) {
-    Node* icon = scroller->getItem(n - 1)->getContentNode()->getChildByName("ico");
-    Vec2 finger = world(icon);
-    game.touchDown(0, finger);
-    game.step(2, false);
-    moveTo(game, finger, finger + Vec2(-80, 0), 6);
-    return finger;
+    moveFinger(game, finger, to, moves);
   }
 
   // Waits quietly for the idle hint and answers where the finger first shows, in world space.
@@ -232,7 +159,7 @@ void Washing::playThrough(const Shape& shape) {
     EXPECT_LT(to.distance(world(w->bathBall)), 1) << "and strokes to the ball";
   }
   {
-    Vec2 finger = pullOut(game, w->gelScroll, 2);
+    Vec2 finger = washing::pullOut(game, w->gelScroll, 2);
     moveTo(game, finger, world(w->bathBall), 8);
     game.touchUp(0, finger);
     ASSERT_TRUE(game.waitUntil([&] { return w->isNextEnabled() && w->bathBall->isEnabled(); }, 6,
@@ -265,11 +192,11 @@ void Washing::playThrough(const Shape& shape) {
   game.screenshot(shots + "4_ball");
   EXPECT_LT(hintPoint(game, w).distance(grip(w->bathBall)), 1) << "the hint taps the ball";
   const auto shownDot = [](Node* dot) { return dot->getTag() != 0; };
-  rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamHead, shownDot);
+  washing::rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamHead, shownDot);
   // Lifted just before the step's delayed end, the ball flies home while it begins to leave:
   // the leaving ball must not be enabled again, or a grab would stop its exit for good.
   ASSERT_EQ(w->currentStep, 4);
-  rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamBody, shownDot, 0.8);
+  washing::rubDots(game, w->bathBall, Vec2(67.5f, 60.5f), w->foamBody, shownDot, 0.8);
   game.screenshot(shots + "4_foam");
   EXPECT_EQ(w->foamPlaced, w->foamTotal);
   game.stepSeconds(0.35, false);
@@ -308,11 +235,12 @@ void Washing::playThrough(const Shape& shape) {
     EXPECT_NEAR(at.x, pet.x, 1) << "the hint shows the climb";
     EXPECT_TRUE(at.y >= pet.y + 49 && at.y <= pet.y + 251) << at.y;
   }
-  liftDog(game, w);
+  washing::liftDog(game, w);
   ASSERT_TRUE(game.waitUntil([&] { return w->brush->isEnabled(); }, 8, "the brush"));
   game.step(30);
   game.screenshot(shots + "6_brush");
-  rubDots(game, w->brush, Vec2(38, 99), w->foamHead, [](Node* dot) { return dot->getTag() != 1; });
+  washing::rubDots(game, w->brush, Vec2(38, 99), w->foamHead,
+                   [](Node* dot) { return dot->getTag() != 1; });
   // A touch on the brush before the last dot's delayed end ends the step at once; the delayed
   // end then does nothing, so step 7 is not skipped.
   ASSERT_TRUE(game.waitUntil([&] { return w->brush->isEnabled(); }, 0.5, "the brush back"));
@@ -325,7 +253,7 @@ void Washing::playThrough(const Shape& shape) {
 
   // 7: out of the tub and dried.
   ASSERT_TRUE(game.waitUntil([&] { return w->currentStep == 7; }, 4, "the blower step"));
-  liftDog(game, w);
+  washing::liftDog(game, w);
   ASSERT_TRUE(game.waitUntil([&] { return w->drier->isEnabled(); }, 10, "the blower"));
   game.screenshot(shots + "7_blower");
   EXPECT_LT(hintPoint(game, w).distance(grip(w->drier)), 1) << "the hint taps the blower";
@@ -359,7 +287,7 @@ void Washing::playThrough(const Shape& shape) {
         << "and strokes to the first spot";
   }
   {
-    Vec2 finger = pullOut(game, w->perfumeScroll, 3);
+    Vec2 finger = washing::pullOut(game, w->perfumeScroll, 3);
     game.step(4, false);
     for (int t = 0; t < 3; ++t) {
       for (int tries = 0; tries < 4 && w->targetPerfume[t] != 3; ++tries) {
