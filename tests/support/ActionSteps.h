@@ -4,6 +4,8 @@
 // journey share them: the race's timed jumps, the beach's gems, the river's stones and the
 // show's three stages, each up to the way back to the map.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -221,6 +223,9 @@ inline bool jumpTo(GameDriver& game, P007* p, int index) {
                         "the landing"))
       return false;
   }
+  if (p->getJump().idx() != index)
+    ADD_FAILURE() << "stopped on step index " << p->getJump().idx() << " after "
+                  << p->getFallCount() << " falls";
   return p->getJump().idx() == index;
 }
 

@@ -17,6 +17,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -41,6 +42,12 @@ Vec2 centre(Node* node) {
   Rect box = node->getBoundingBox();
   return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
 }
+
+using jumping::canTap;
+using jumping::jumpTo;
+using jumping::safeJump;
+using jumping::tapRiver;
+using jumping::waitRestart;
 
 class Jumping : public ::testing::Test {
  protected:
@@ -111,89 +118,6 @@ class Jumping : public ::testing::Test {
     P007* p = shown<P007>();
     if (!game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started")) return nullptr;
     return p;
-  }
-
-  static bool canTap(P007* p) {
-    return p->getJump().ready && !p->isInputLocked() && !p->isScrollingBack() &&
-           p->getPet()->isVisible() && p->getPet()->getNumberOfRunningActions() == 0;
-  }
-
-  // Distance of the stick of step index i from its stone's landing point.
-  static float stickDistance(P007* p, int i) {
-    Node* stick = p->getStickByJumNum(i);
-    Node* stone = p->getNormalStepByJumNum(i);
-    if (!stick || !stone) return 1000;
-    const Vec2 d = stick->getPosition() - P007::getNpcPosConvertPos(stone, stick);
-    return std::sqrt(d.x * d.x + d.y * d.y);
-  }
-
-  static WaterPipeInfo* pipeOf(P007* p, int i) {
-    QMSkeletonAnimation* pipe = p->getWaterPipeAmnByJumNum(i);
-    return pipe ? dynamic_cast<WaterPipeInfo*>(pipe->getUserObject()) : nullptr;
-  }
-
-  // Whether the pipe of step index i (if it has one) stays quiet for a while yet.
-  static bool pipeQuiet(P007* p, int i) {
-    if (p->getJumptStepType(i) != kStepPipe) return true;
-    WaterPipeInfo* info = pipeOf(p, i);
-    return !info || (info->state == 0 && info->clock <= info->startDelay - 0.6f);
-  }
-
-  // Whether the pipe of step index i sprays within a few frames.
-  static bool pipeAboutToSpray(P007* p, int i) {
-    if (p->getJumptStepType(i) != kStepPipe) return false;
-    WaterPipeInfo* info = pipeOf(p, i);
-    return info && info->state == 1 &&
-           info->clock >= info->startDelay + info->extraDelay + info->rockTime - 0.1f;
-  }
-
-  // Whether the step ahead is safe to jump to now, and the one under the dog safe to leave. The
-  // stones of a row of pipes are only stepped on while every pipe of the row is quiet; a dog whose
-  // pipe is about to spray leaves even towards a stick, which may miss it, rather than be sprayed.
-  static bool safeNow(P007* p) {
-    const int here = p->getJump().idx();
-    const int next = here + 1;
-    const Step_Type kind = p->getJumptStepType(next);
-    if (kind == kStepStick && stickDistance(p, next) < 400 && !pipeAboutToSpray(p, here))
-      return false;
-    if (kind == kStepPipe) {
-      for (int i = next; p->getJumptStepType(i) == kStepPipe; ++i)
-        if (!pipeQuiet(p, i)) return false;
-    }
-    return p->canReachNext();
-  }
-
-  void tapRiver(GameDriver& game) { game.tap(Vec2(680, 420)); }
-
-  // Waits until the dog may jump, then jumps when the way ahead is safe.
-  bool safeJump(GameDriver& game, P007* p) {
-    if (!game.waitUntil([&] { return canTap(p) && safeNow(p); }, 60, "a safe moment to jump"))
-      return false;
-    const float before = p->getJump().index;
-    tapRiver(game);
-    return p->getJump().index != before || p->getJumptStepType(p->getJump().idx()) == kStepBelt;
-  }
-
-  // Jumps safely until the dog stands on step index `index`.
-  bool jumpTo(GameDriver& game, P007* p, int index) {
-    for (int guard = 0; guard < 120 && p->getJump().idx() < index; ++guard) {
-      const int falls = p->getFallCount();
-      if (!safeJump(game, p)) return false;
-      if (!game.waitUntil([&] { return p->isStanding() || p->getFallCount() > falls; }, 6,
-                          "the landing"))
-        return false;
-    }
-    if (p->getJump().idx() != index)
-      ADD_FAILURE() << "stopped on step index " << p->getJump().idx() << " after "
-                    << p->getFallCount() << " falls";
-    return p->getJump().idx() == index;
-  }
-
-  // After a fall, waits for the dog to be back on its restart stone.
-  bool waitRestart(GameDriver& game, P007* p, int falls) {
-    return game.waitUntil(
-        [&] { return p->getFallCount() >= falls && canTap(p) && p->isStanding(); }, 15,
-        "the dog back on its restart stone");
   }
 
   void finishAndCount(GameDriver& game, P007* p) {
