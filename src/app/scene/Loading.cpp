@@ -222,7 +222,7 @@ void Loading::buildScreen() {
   const fe::Vec2 origin = director->getVisibleOrigin();
 
   // One background shows at a time: the file's backgrounds are read without their pictures, and
-  // only the chosen one is decoded, off the engine thread.
+  // only the chosen one is decoded.
   std::set<std::string> backgroundNames;
   for (int n = 1; n <= kMaxBackgrounds; ++n) backgroundNames.insert(twoDigits("bg%02d", n));
   sceneLayer_ = QMLayerJson::create(kSceneFile, backgroundNames);
@@ -256,7 +256,7 @@ void Loading::buildScreen() {
       backgrounds_[i].second->setVisible(i == background_);
     }
     if (auto* shown = dynamic_cast<QMSprite*>(backgrounds_[background_].first)) {
-      shown->loadSpriteTexture(true);
+      shown->loadSpriteTexture(false);
     }
   }
 
