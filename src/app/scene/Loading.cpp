@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "app/core/GameUtil.h"
 #include "app/scene/PLoader.h"
@@ -40,6 +42,8 @@ constexpr float kBlockingVideoSeconds = 6.0f;
 // The curtain of the sliding mode sits above everything in the running scene.
 constexpr int kCurtainZ = 99999;
 constexpr int kCurtainTag = 36214;
+// The most backgrounds the screen file may hold (bg01 ... bg09).
+constexpr int kMaxBackgrounds = 9;
 
 bool g_isFromP031ForCheck = false;
 // Counts the changes; a loading screen acts only while its change is the latest.
@@ -217,7 +221,11 @@ void Loading::buildScreen() {
   const fe::Size visible = director->getVisibleSize();
   const fe::Vec2 origin = director->getVisibleOrigin();
 
-  sceneLayer_ = QMLayerJson::create(kSceneFile);
+  // One background shows at a time: the file's backgrounds are read without their pictures, and
+  // only the chosen one is decoded.
+  std::set<std::string> backgroundNames;
+  for (int n = 1; n <= kMaxBackgrounds; ++n) backgroundNames.insert(twoDigits("bg%02d", n));
+  sceneLayer_ = QMLayerJson::create(kSceneFile, backgroundNames);
   if (!sceneLayer_) {
     FE_LOGW(kTag, "Loading: no loading screen file %s, the screen stays black", kSceneFile);
     return;
@@ -246,6 +254,9 @@ void Loading::buildScreen() {
     for (int i = 0; i < static_cast<int>(backgrounds_.size()); ++i) {
       backgrounds_[i].first->setVisible(i == background_);
       backgrounds_[i].second->setVisible(i == background_);
+    }
+    if (auto* shown = dynamic_cast<QMSprite*>(backgrounds_[background_].first)) {
+      shown->loadSpriteTexture(false);
     }
   }
 

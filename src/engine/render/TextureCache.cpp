@@ -1,8 +1,10 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
@@ -17,7 +19,8 @@ constexpr const char* kTag = "textures";
 TextureCache* gCache = nullptr;
 }  // namespace
 
-// One decoding thread with its queue of files and of finished pictures.
+// A few decoding threads sharing one queue of files and one of finished pictures: a scene's
+// preload asks for many pictures at once, and decoding them is most of its wait.
 struct TextureCache::Worker {
   struct Done {
     std::string key;
@@ -30,17 +33,21 @@ struct TextureCache::Worker {
   std::deque<std::string> jobs;
   std::deque<Done> done;
   bool stop = false;
-  bool decoding = false;
-  std::thread thread;
+  int decoding = 0;
+  std::vector<std::thread> threads;
 
-  Worker() : thread([this] { run(); }) {}
+  Worker() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u);
+    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { run(); });
+  }
   ~Worker() {
     {
       std::lock_guard lock(mutex);
       stop = true;
     }
     wake.notify_all();
-    thread.join();
+    for (std::thread& t : threads) t.join();
   }
 
   void run() {
@@ -52,13 +59,13 @@ struct TextureCache::Worker {
         if (stop) return;
         key = std::move(jobs.front());
         jobs.pop_front();
-        decoding = true;
+        ++decoding;
       }
       Done d{key, {}, false};
       d.ok = !key.empty() && Image::decodeFile(key, d.pixels);
       std::lock_guard lock(mutex);
       done.push_back(std::move(d));
-      decoding = false;
+      --decoding;
     }
   }
 };
@@ -178,7 +185,7 @@ void TextureCache::callBack(const Request& r, Texture2D* texture) {
 bool TextureCache::workerIdle() const {
   if (!worker_) return true;
   std::lock_guard lock(worker_->mutex);
-  return worker_->jobs.empty() && !worker_->decoding;
+  return worker_->jobs.empty() && worker_->decoding == 0;
 }
 
 size_t TextureCache::pendingLoads() const {

@@ -32,6 +32,10 @@ bool isInside(const fe::Node* node, const fe::Node* ancestor) {
 }  // namespace
 
 QMLayerJson* QMLayerJson::create(const std::string& file) {
+  return create(file, {});
+}
+
+QMLayerJson* QMLayerJson::create(const std::string& file, const std::set<std::string>& unloaded) {
   bool flag = true;
   auto tree = readJsonFromFile(file, &flag);
   if (!tree) {
@@ -44,6 +48,7 @@ QMLayerJson* QMLayerJson::create(const std::string& file) {
   } else {
     layer = new QMLayerJson2x();
   }
+  layer->unloaded_ = unloaded;
   bool ok = layer->initFromJson(tree.get(), file);
   disposeJson(std::move(tree), flag);
   if (!ok) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class QMLayerJson : public QMLayer {
   // The layer of the file, or null (with a log line) when the file is missing, empty, not valid
   // JSON or cannot be read.
   static QMLayerJson* create(const std::string& file);
+  // The same, but the sprites with these names are read without their pictures: each remembers
+  // its file and shows nothing until QMSprite::loadSpriteTexture loads it. For a screen that
+  // shows one of several large pictures, so that the others are never decoded.
+  static QMLayerJson* create(const std::string& file, const std::set<std::string>& unloaded);
 
   // --- Reading files ---
   static std::string readJsonFileData(const std::string& file);
@@ -132,7 +137,12 @@ class QMLayerJson : public QMLayer {
   static std::vector<std::string>& filesBeingRead();
   static constexpr int kMaxNesting = 8;
 
+ protected:
+  // True unless the sprite of that name is to be read without its picture.
+  bool loadsPictureOf(const std::string& name) const { return unloaded_.count(name) == 0; }
+
  private:
+  std::set<std::string> unloaded_;
   std::string jsonFileName_;
   std::vector<std::string> keys_;
   std::vector<fe::WeakRef<fe::Node>> nodes_;

@@ -180,7 +180,7 @@ fe::Node* QMLayerJson2x::readJsonNodeOptions(const Item* object, fe::Node* node,
         result = readJsonNodeOptionsLayer(object, node);
         break;
       case kJsonSprite:
-        result = readJsonNodeOptionsSprite(object, node);
+        result = readJsonNodeOptionsSprite(object, node, loadsPictureOf(name));
         break;
       case kJsonButton:
         result = readJsonNodeOptionsButton(object, node);
@@ -324,14 +324,18 @@ fe::Node* QMLayerJson2x::readJsonNodeOptionsLayer(const Item* object, fe::Node* 
   return node;
 }
 
-fe::Node* QMLayerJson2x::readJsonNodeOptionsSprite(const Item* object, fe::Node* node) {
+fe::Node* QMLayerJson2x::readJsonNodeOptionsSprite(const Item* object, fe::Node* node,
+                                                   bool loadPicture) {
   if (QMJson::getBool(object, "EditorOnly", false)) return nullptr;
   if (QMJson::getBool(object, "LayoutOnly", false)) return fe::Node::create();
   auto* sprite = dynamic_cast<fe::Sprite*>(node);
   if (!sprite) return node;
   std::string picture = pathOf(object, "FileData");
   if (!picture.empty()) {
-    if (auto* widget = dynamic_cast<QMSprite*>(sprite)) {
+    if (auto* widget = dynamic_cast<QMSprite*>(sprite); widget && !loadPicture) {
+      widget->loadLazySpriteTexture();
+      widget->setSpriteFileName(picture);
+    } else if (widget) {
       widget->initWithFile(picture, true);
     } else {
       sprite->initWithFile(picture);

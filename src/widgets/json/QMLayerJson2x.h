@@ -49,7 +49,8 @@ class QMLayerJson2x : public QMLayerJson {
   // --- Option readers: each returns the node to use, or null to leave it out ---
   fe::Node* readJsonNodeOptionsGeneral(const QMJson::Item* object, fe::Node* node, int kind);
   fe::Node* readJsonNodeOptionsLayer(const QMJson::Item* object, fe::Node* node);
-  fe::Node* readJsonNodeOptionsSprite(const QMJson::Item* object, fe::Node* node);
+  fe::Node* readJsonNodeOptionsSprite(const QMJson::Item* object, fe::Node* node,
+                                      bool loadPicture = true);
   fe::Node* readJsonNodeOptionsImageView(const QMJson::Item* object, fe::Node* node);
   fe::Node* readJsonNodeOptionsButton(const QMJson::Item* object, fe::Node* node);
   fe::Node* readJsonNodeOptionsParticle(const QMJson::Item* object, const std::string& name);

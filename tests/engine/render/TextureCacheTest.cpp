@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/TempFolder.h"
 #include "engine/image/Image.h"
@@ -61,6 +62,27 @@ TEST_F(Textures, AsynchronousLoadCallsBackOnceAlsoWhenCached) {
   EXPECT_EQ(calls, 3);
   settle();
   EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Textures, ManyFilesAtOnceEachArriveOnceWithTheirOwnPicture) {
+  constexpr int kFiles = 12;
+  std::vector<std::string> paths;
+  for (int i = 0; i < kFiles; ++i)
+    paths.push_back(writePicture(std::to_string(i) + ".png", i + 1, 2));
+  std::vector<int> calls(kFiles, 0);
+  std::vector<int> widths(kFiles, 0);
+  for (int i = 0; i < kFiles; ++i) {
+    cache().addImageAsync(paths[i], [&, i](Texture2D* t) {
+      ++calls[i];
+      widths[i] = t ? t->getPixelsWide() : -1;
+    });
+  }
+  settle();
+  for (int i = 0; i < kFiles; ++i) {
+    EXPECT_EQ(calls[i], 1) << paths[i];
+    EXPECT_EQ(widths[i], i + 1) << paths[i];
+  }
+  EXPECT_TRUE(cache().workerIdle());
 }
 
 TEST_F(Textures, FailedAsynchronousLoadReportsOnce) {

@@ -63,6 +63,30 @@ TEST_F(Reader2x, BuildsWidgetsWithTheFilesValues) {
   EXPECT_EQ(layer->getSubNodeCount(), 2);  // the root is not registered
 }
 
+TEST_F(Reader2x, SpritesNamedUnloadedWaitForTheirPicture) {
+  const std::string file = writeFile("scene.json", scene2x(R"(
+    {"Name":"shown","ctype":"SpriteObjectData","FileData":{"Type":"Normal","Path":"pic.png"}},
+    {"Name":"later","ctype":"SpriteObjectData","FileData":{"Type":"Normal","Path":"pic.png"},
+     "AnchorPoint":{"ScaleX":0.25,"ScaleY":1},"FlipX":true})"));
+  QMLayerJson* layer = QMLayerJson::create(file, {"later"});
+  ASSERT_NE(layer, nullptr);
+  scene->addChild(layer);
+  auto* shown = layer->getSubSprite("shown");
+  auto* later = layer->getSubSprite("later");
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(later, nullptr);
+  EXPECT_TRUE(shown->isSpriteLoaded());
+  EXPECT_FALSE(later->isSpriteLoaded());
+  EXPECT_NE(later->getTexture(), shown->getTexture());
+  EXPECT_EQ(later->getSpriteFileName(), shown->getSpriteFileName());
+
+  later->loadSpriteTexture(false);
+  EXPECT_EQ(later->getTexture(), shown->getTexture());
+  EXPECT_EQ(later->getContentSize(), fe::Size(24, 12));
+  EXPECT_EQ(later->getAnchorPoint(), fe::Vec2(0.25f, 1));  // the file's look is kept
+  EXPECT_TRUE(later->isFlippedX());
+}
+
 TEST_F(Reader2x, ChildOrderGivesZOrdersAndUnknownKindsAreLeftOut) {
   QMLayerJson* layer = load(R"(
     {"Name":"a","ctype":"SpriteObjectData"},

@@ -68,6 +68,9 @@ fe::Node* P005::createSceneNode(void* data) {
 
 void P005::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  // The teaching finger comes up in the middle of the race: decoding it then would stall a frame.
+  QMLayerJsonPreload::getInstance()->asyncPreloadSpine(
+      "game/skeleton/common/finger.json", "game/skeleton/common/finger.atlas", nullptr, {});
 }
 
 void P005::initSceneJson(const char* file) {

@@ -8,6 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/ProgressTimer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 #include "games/action/show/P008Random.h"
 #include "home/dog/Role.h"
@@ -82,6 +84,16 @@ bool P008::init() {
     counterTarget = dynamic_cast<QMSprite*>(quantity->getChildByName("quantity_1"));
     counterLabel = dynamic_cast<fe::Label*>(quantity->getChildByName("a"));
     if (auto* b = dynamic_cast<fe::Label*>(quantity->getChildByName("b"))) b->setString("/ 7");
+  }
+  auto childOf = [](fe::Node* parent, const char* layer, const char* name) -> fe::Node* {
+    fe::Node* holder = parent ? parent->getChildByName(layer) : nullptr;
+    return holder ? holder->getChildByName(name) : nullptr;
+  };
+  stageBackground = childOf(stageLayer2, "bg", "stage");
+  juryBackground = childOf(stageLayer3, "bg", "jury");
+  podiumBackground = childOf(root, "settlement", "room");
+  for (fe::Node* later : {stageBackground, juryBackground, podiumBackground}) {
+    dropBackground(later);
   }
   for (fe::Node* child : root->getChildren()) child->setVisible(false);
   if (stageLayer1) stageLayer1->setVisible(true);
@@ -175,6 +187,21 @@ void P008::playSceneAnimation(const char* name, std::function<void()> atLastFram
 
 // --- Stage changes ---
 
+void P008::fetchBackground(fe::Node* background) {
+  if (auto* sprite = dynamic_cast<QMSprite*>(background)) sprite->loadSpriteTexture(true);
+}
+
+void P008::dropBackground(fe::Node* background) {
+  auto* sprite = dynamic_cast<QMSprite*>(background);
+  if (!sprite || !sprite->isSpriteLoaded() || sprite->getSpriteFileName().empty()) return;
+  fe::RefPtr<fe::Texture2D> texture(sprite->getTexture());
+  sprite->unloadSpriteTexture();
+  // Held now only here and by the cache: nothing else draws it.
+  if (texture && texture->getReferenceCount() == 2) {
+    fe::TextureCache::instance().removeTexture(texture.get());
+  }
+}
+
 void P008::step1End() {
   unschedule(kHappyVoiceKey);
   noShowPoseBtn();
@@ -187,9 +214,11 @@ void P008::step1End() {
     petLayer1->stopAllActions();
     if (walkListener) walkListener->setEnabled(false);
   }
+  fetchBackground(stageBackground);
   flash(
       [this] {
         if (stageLayer1) stageLayer1->setVisible(false);
+        dropBackground(bg1);
         if (quantity) quantity->setVisible(false);
         if (timeNode) timeNode->setVisible(false);
         step2Init();
@@ -207,10 +236,12 @@ void P008::step2End() {
   }
   if (heatCarrier) heatCarrier->stopAllActions();
   if (stageLayer2) stageLayer2->stopAllActions();
+  fetchBackground(juryBackground);
   flash(
       [this] {
         if (petLayer1) petLayer1->setVisible(false);
         if (stageLayer2) stageLayer2->setVisible(false);
+        dropBackground(stageBackground);
         step3Init();
       },
       [this] { step3Begin(); }, kFlashSeconds, fe::Color3B(0, 0, 0));

@@ -176,6 +176,11 @@ class P008 : public ZRMBaseExtension {
   }
   void setFrameActive(QMLayer* frame, bool active);
   QMSprite* frameOf(QMLayer* frame) const;
+  // The four full-screen backgrounds (studio, stage, jury, podium) show one at a time: each is
+  // fetched, off the engine thread, shortly before its stage and dropped, with the texture
+  // cache's copy, once its stage has gone.
+  static void fetchBackground(fe::Node* background);
+  static void dropBackground(fe::Node* background);
 
   // The scene.
   int stage = 0;
@@ -185,6 +190,9 @@ class P008 : public ZRMBaseExtension {
   Role* dog = nullptr;
   QMLayer* petLayer1 = nullptr;
   fe::Node* bg1 = nullptr;
+  fe::Node* stageBackground = nullptr;
+  fe::Node* juryBackground = nullptr;
+  fe::Node* podiumBackground = nullptr;
   float petLayerScale = 1;
   bool teach = false;
   int happyVoiceCount = 0;

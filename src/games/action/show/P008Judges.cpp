@@ -90,6 +90,8 @@ void P008::step3Init() {
     if (fe::Node* tick = photoPanel->getChildByName("judge")) tick->setVisible(false);
   }
   stageLayer3->setVisible(true);
+  // The podium comes up straight after the third judge.
+  fetchBackground(podiumBackground);
 }
 
 void P008::step3Begin() {

@@ -50,6 +50,19 @@ struct P008TestAccess {
     if (fe::Node* picture = frame->getChildByName("frame")) picture->setOpacity(255);
     s.setFrameActive(frame, true);
   }
+  // Which of the studio, stage, jury and podium backgrounds hold their picture, as "1000".
+  static std::string heldBackgrounds(const P008& s) {
+    std::string held;
+    for (fe::Node* node : {s.bg1, s.stageBackground, s.juryBackground, s.podiumBackground}) {
+      auto* sprite = dynamic_cast<QMSprite*>(node);
+      held += sprite && sprite->isSpriteLoaded() ? '1' : '0';
+    }
+    return held;
+  }
+  // The stage's background, once its picture has come: the picture's size.
+  static fe::Size stageBackgroundSize(const P008& s) {
+    return s.stageBackground ? s.stageBackground->getContentSize() : fe::Size();
+  }
 };
 
 namespace fe::test {
@@ -135,6 +148,8 @@ class Show : public ::testing::Test {
     // The teaching: a finger on the frame, the dog runs under it, the middle pose gives a photo.
     ASSERT_TRUE(game.waitUntil([&] { return show->isFrameActive(1); }, 8, "the taught frame"));
     EXPECT_TRUE(show->isTeaching());
+    // One full-screen background is held at a time, the next one fetched as its stage comes.
+    EXPECT_EQ(P008TestAccess::heldBackgrounds(*show), "1000");
     ASSERT_TRUE(game.waitUntil([&] { return show->tipFinger != nullptr; }, 2, "the finger"));
     game.stepSeconds(0.6);
     game.screenshot("show/teaching");
@@ -165,6 +180,10 @@ class Show : public ::testing::Test {
     }
     ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 2; }, 60, "the vote"));
     EXPECT_GE(show->getPhotoCount(), 3);
+    EXPECT_EQ(P008TestAccess::heldBackgrounds(*show), "0100");
+    EXPECT_TRUE(
+        game.waitUntil([&] { return P008TestAccess::stageBackgroundSize(*show).width > 1000; }, 5,
+                       "the stage's picture"));
     EXPECT_TRUE(heard(game, "P008_takepho"));
 
     // Five heats: the left dog each time.
@@ -191,6 +210,7 @@ class Show : public ::testing::Test {
       EXPECT_TRUE(heard(game, leftWins ? "P008_correct" : "P008_wrong"));
     }
     ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 3; }, 10, "the judges"));
+    EXPECT_EQ(P008TestAccess::heldBackgrounds(*show), "0011");
     ASSERT_TRUE(game.waitUntil([&] { return show->getScores().size() == 2; }, 30, "two verdicts"));
     game.screenshot("show/judges");
   }
