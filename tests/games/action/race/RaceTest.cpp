@@ -27,6 +27,7 @@
 #include "home/map/P032.h"
 #include "home/map/P032Enter.h"
 #include "home/map/P032ScrollManager.h"
+#include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
@@ -38,57 +39,19 @@ namespace {
 
 using fe::bridge::ScriptedHost;
 
-Vec2 centre(Node* node) {
-  Rect box = node->getBoundingBox();
-  return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
-
-float worldX(Node* node) {
-  return node->getParent()->convertToWorldSpace(node->getPosition()).x;
-}
-
-// Where a child taps to jump: the open grass low in the middle, away from every button.
-const Vec2 kTapPoint(681, 300);
-
-// The next obstacle of the player's lane that a jump should take: mud, barriers, and stars up
-// in the air (low ones are caught running).
-CollideBase* nextToJump(P005* race, const std::set<CollideBase*>& done) {
-  PetMain* dog = race->getMainPet();
-  const float dogX = worldX(dog);
-  for (Node* child : race->getObstacleLayers()[2]->getChildren()) {
-    auto* ob = dynamic_cast<CollideBase*>(child);
-    if (!ob || done.count(ob)) continue;
-    const bool wanted = ob->kind != CollideBase::kStar || ob->getPositionY() > 160;
-    // A jump rises clear of the box about 0.15 s after the tap, whatever the speed.
-    const float d = worldX(ob) - dogX;
-    if (wanted && d > 100 + 0.04f * dog->speed && d < 100 + 0.15f * dog->speed) return ob;
-  }
-  return nullptr;
-}
-
-bool onGround(PetMain* dog) {
-  const std::string a = dog->getPlayingAnimationName(0);
-  return a == "aniRun" || a == "aniSlow";
-}
+using race::kTapPoint;
+using race::worldX;
 
 // Steps the race until the player's dog crosses the line, jumping each obstacle just in time;
-// `everyFrame` looks on after each step.
+// `everyFrame` looks on after each step. One early tap disarms the teaching for the race.
 void raceTimingTheJumps(GameDriver& game, P005* race,
                         const std::function<void(int frame)>& everyFrame = {}) {
-  PetMain* dog = race->getMainPet();
-  std::set<CollideBase*> jumped;
-  game.tap(kTapPoint);  // the first tap, before anything is near: no teaching this race
-  for (int frame = 0; frame < 60 * 120 && !dog->finished; ++frame) {
-    CollideBase* ob = onGround(dog) ? nextToJump(race, jumped) : nullptr;
-    if (ob) {
-      jumped.insert(ob);
-      game.tap(kTapPoint);
-    } else {
-      game.step(1, false);
-    }
+  bool taught = false;
+  race::raceTimingTheJumps(game, race, [&](int frame) {
     if (everyFrame) everyFrame(frame);
-    ASSERT_FALSE(race->isTeaching()) << "one early tap disarms the teaching";
-  }
+    taught = taught || race->isTeaching();
+  });
+  EXPECT_FALSE(taught) << "one early tap disarms the teaching";
 }
 
 class Race : public ::testing::Test {
@@ -150,7 +113,7 @@ class Race : public ::testing::Test {
       game.stepSeconds(0.3);
       game.screenshot("race/tally_offer");
       const int before = s->getTotal();
-      game.tap(centre(twice));
+      game.tap(boxCentre(twice));
       game.stepSeconds(2, false);
       video->deliver();  // the video ends with its reward
       waitShown(
@@ -355,7 +318,7 @@ TEST_F(Race, BackInMidRaceLeadsHome) {
   game.stepSeconds(5, false);
   ASSERT_NE(race->getBackBtn(), nullptr);
   ASSERT_TRUE(race->getBackBtn()->isVisible());
-  game.tap(centre(race->getBackBtn()));
+  game.tap(boxCentre(race->getBackBtn()));
   waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "the map again");
   EXPECT_EQ(MainGoldManager::getInstance()->readGoldNumber(), 40);
