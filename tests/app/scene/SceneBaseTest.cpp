@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
+#include "support/OneScene.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 
 namespace {
@@ -88,38 +89,20 @@ const PLoader kLoaders[] = {
     {kGameJumping, plainScene, nullptr},  {kGameShow, plainScene, nullptr},
     {kGameRoom, plainScene, nullptr},     {kGameHomeMap, plainScene, nullptr}};
 
-class OneScene : public fe::Application {
- public:
-  bool applicationDidFinishLaunching() override {
-    fe::Director* d = fe::Director::instance();
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
+fe::test::GameOptions options(GameNumber game) {
+  Stage::game = game;
+  return fe::test::oneScene([] {
     // The loading screen of an earlier driver may have been cut short.
     Loading::s_isLoading = false;
     ZQToolbar::setBackKeyEnabled(true);
     ZQToolbar::resetKeyTimes();  // the clock starts again with each driver
     Stage::watchSwitches();
-    fe::Scene* scene = fe::Scene::create();
     Stage::scene = TestScene::create(Stage::game);
-    if (!Stage::scene) return false;
-    scene->addChild(Stage::scene);
-    d->runWithScene(scene);
-    return true;
-  }
-  void applicationDidEnterBackground() override {}
-  void applicationWillEnterForeground() override {}
-};
-
-fe::test::GameOptions options(GameNumber game) {
-  Stage::game = game;
-  fe::test::GameOptions o;
-  o.makeApplication = [] { return std::make_unique<OneScene>(); };
-  return o;
+    return Stage::scene;
+  });
 }
 
-Vec2 worldCentre(fe::Node* n) {
-  const fe::Size s = n->getContentSize();
-  return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-}
+using fe::test::worldCentre;
 
 QMSkeletonAnimation* addDog(TestScene* scene) {
   auto* dog = QMSkeletonAnimation::createWithFile("game/skeleton/dog/dog03", 1);

@@ -32,6 +32,7 @@
 #include "engine/text/Label.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
+#include "support/OneScene.h"
 #include "support/Pictures.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/sprite/QMSprite.h"
@@ -44,52 +45,22 @@ using fe::test::GameDriver;
 namespace action = fe::bridge::action;
 
 // The home map's frame: the only scene that shows the popup menu.
-class MapScene : public PBase {
- public:
-  static MapScene* create() {
-    auto* s = new MapScene();
-    if (s->init()) {
-      s->autorelease();
-      return s;
-    }
-    delete s;
-    return nullptr;
-  }
-  GameNumber getGameNumber() override { return kGameHomeMap; }
-};
+using MapScene = fe::test::BareScene<PBase, kGameHomeMap>;
 
 struct Stage {
   static inline MapScene* scene = nullptr;
 };
 
-class MapApp : public fe::Application {
- public:
-  bool applicationDidFinishLaunching() override {
-    fe::Director* d = fe::Director::instance();
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
+fe::test::GameOptions mapOptions() {
+  return fe::test::oneScene([] {
     ZQToolbar::setBackKeyEnabled(true);
     ZQToolbar::resetKeyTimes();  // the clock starts again with each driver
-    fe::Scene* scene = fe::Scene::create();
     Stage::scene = MapScene::create();
-    if (!Stage::scene) return false;
-    scene->addChild(Stage::scene);
-    d->runWithScene(scene);
-    return true;
-  }
-  void applicationDidEnterBackground() override {}
-  void applicationWillEnterForeground() override {}
-};
-
-fe::test::GameOptions mapOptions() {
-  fe::test::GameOptions o;
-  o.makeApplication = [] { return std::make_unique<MapApp>(); };
-  return o;
+    return Stage::scene;
+  });
 }
 
-Vec2 worldCentre(fe::Node* n) {
-  const fe::Size s = n->getContentSize();
-  return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-}
+using fe::test::worldCentre;
 
 // Writes a small picture under `root` at the asset path `file` and puts `root` first in the
 // search paths, for pictures that the art does not provide yet.

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 
 #include "app/core/GameUtil.h"
 #include "app/scene/Loading.h"
@@ -15,12 +13,9 @@
 #include "games/action/jumping/P007.h"
 #include "games/action/tally/Settlement.h"
 #include "home/map/P032.h"
-#include "home/map/P032Enter.h"
-#include "home/map/P032ScrollManager.h"
 #include "support/ActionSteps.h"
 #include "support/GameDriver.h"
 #include "support/PlaySteps.h"
-#include "support/SignedIn.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -28,20 +23,6 @@
 
 namespace fe::test {
 namespace {
-
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren())
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  return nullptr;
-}
-
-Vec2 centre(Node* node) {
-  Rect box = node->getBoundingBox();
-  return node->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
-}
 
 using jumping::canTap;
 using jumping::jumpTo;
@@ -65,47 +46,32 @@ class Jumping : public ::testing::Test {
   // From the title through the map's jumping building into the game, until it has started.
   P007* enterFromMap(GameDriver& game, int level) {
     P007::forcedLevel = level;
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P031* title = shown<P031>();
-    if (!title || !title->getStartButton()) return nullptr;
-    game.waitUntil([&] { return title->getStartButton()->isEnabled(); }, 8, "the start button");
-    signedInToday();
-    game.tap(centre(title->getStartButton()));
-    if (!waitShown(
-            game, [] { return shown<P032>() != nullptr; }, 30, "the map"))
+    P032* map = startFromTitle(game);
+    if (!enterBuilding(game, map, kGameJumping)) {
+      ADD_FAILURE() << "the jumping building was not entered";
       return nullptr;
-    P032* map = shown<P032>();
-    game.waitUntil([&] { return map->isMainTouchFlagSet(); }, 8, "the map ready");
-    P032Enter* enter = map->getJump();
-    if (!enter) return nullptr;
-    P032ScrollManager* scroll = map->getScrollManager();
-    // The first tap after the opening glide only springs the map back.
-    game.tap(Vec2(map->getSceneRect().getMidX(), 600));
-    game.stepSeconds(1.5);
-    Rect r = enter->getEnterWRect();
-    for (int i = 0; i < 4 && r.getMidX() > map->getSceneRect().getMaxX() - 150; ++i) {
-      game.drag({900, 400}, {500, 400}, 0.8);
-      game.stepSeconds(2);
-      r = enter->getEnterWRect();
     }
-    for (int i = 0; i < 4 && r.getMidX() < map->getSceneRect().getMinX() + 150; ++i) {
-      game.drag({500, 400}, {900, 400}, 0.8);
-      game.stepSeconds(2);
-      r = enter->getEnterWRect();
-    }
-    const Vec2 at(r.getMidX(), r.getMidY());
-    game.touchDown(0, at);
-    game.stepSeconds(0.15);
-    game.touchUp(0, at);
-    game.step(2);
-    if (scroll->getClickedEnter() != enter)
-      ADD_FAILURE() << "the tap missed the jumping building at " << at.x << "," << at.y;
     if (!waitShown(
             game, [] { return shown<P007>() != nullptr; }, 40, "the jumping game")) {
       for (const std::string& w : game.warnings()) ADD_FAILURE() << w;
       game.screenshot("jumping/not_entered");
       return nullptr;
     }
+    return started(game);
+  }
+
+  // Straight from the title into the level, until the game has started.
+  P007* openLevel(GameDriver& game, int level) {
+    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+    P007::forcedLevel = level;
+    Loading::gotoScene(kGameJumping, nullptr);
+    if (!waitShown(
+            game, [] { return shown<P007>() != nullptr; }, 30, "the game"))
+      return nullptr;
+    return started(game);
+  }
+
+  P007* started(GameDriver& game) {
     P007* p = shown<P007>();
     if (!game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started")) return nullptr;
     return p;
@@ -240,7 +206,7 @@ TEST_F(Jumping, BackInMidPlay) {
   ASSERT_NE(p, nullptr);
   ASSERT_TRUE(jumpTo(game, p, 2));
   ASSERT_NE(p->getBackBtn(), nullptr);
-  game.tap(centre(p->getBackBtn()));
+  game.tap(boxCentre(p->getBackBtn()));
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "the map after Back"));
   EXPECT_EQ(shown<P007>(), nullptr);
@@ -250,13 +216,8 @@ TEST_F(Jumping, BackInMidPlay) {
 TEST_F(Jumping, PipeCyclesAfterALongFrame) {
   GameDriver game(onDay(5));
   ASSERT_TRUE(game.isRunning());
-  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-  P007::forcedLevel = 1;
-  Loading::gotoScene(kGameJumping, nullptr);
-  ASSERT_TRUE(waitShown(
-      game, [] { return shown<P007>() != nullptr; }, 30, "the game"));
-  P007* p = shown<P007>();
-  ASSERT_TRUE(game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started"));
+  P007* p = openLevel(game, 1);
+  ASSERT_NE(p, nullptr);
   ASSERT_EQ(p->getPipes().size(), 1u);
   auto* info = dynamic_cast<WaterPipeInfo*>(p->getPipes()[0]->getUserObject());
   ASSERT_NE(info, nullptr);
@@ -274,13 +235,8 @@ TEST_F(Jumping, PipeCyclesAfterALongFrame) {
 TEST_F(Jumping, RefusedFinishKeepsBack) {
   GameDriver game(onDay(7));
   ASSERT_TRUE(game.isRunning());
-  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-  P007::forcedLevel = 1;
-  Loading::gotoScene(kGameJumping, nullptr);
-  ASSERT_TRUE(waitShown(
-      game, [] { return shown<P007>() != nullptr; }, 30, "the game"));
-  P007* p = shown<P007>();
-  ASSERT_TRUE(game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started"));
+  P007* p = openLevel(game, 1);
+  ASSERT_NE(p, nullptr);
   ASSERT_NE(p->getBackBtn(), nullptr);
   ASSERT_TRUE(QMUtils::canClick("finishGameP007", 2000)) << "a finish just now";
   p->endGame();
@@ -288,7 +244,7 @@ TEST_F(Jumping, RefusedFinishKeepsBack) {
   EXPECT_TRUE(p->getBackBtn()->isEnabled());
   EXPECT_GT(p->getBackBtn()->getOpacity(), 0);
   EXPECT_FALSE(static_cast<Settlement*>(p->getSettlement())->isVisible());
-  game.tap(centre(p->getBackBtn()));
+  game.tap(boxCentre(p->getBackBtn()));
   EXPECT_TRUE(waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "the map after Back"));
 }
@@ -301,13 +257,8 @@ TEST_F(Jumping, Screenshots) {
     GameOptions options;
     options.frame = shape.frame;
     GameDriver game(options);
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    P007::forcedLevel = 3;
-    Loading::gotoScene(kGameJumping, nullptr);
-    ASSERT_TRUE(waitShown(
-        game, [] { return shown<P007>() != nullptr; }, 30, "the game"));
-    P007* p = shown<P007>();
-    ASSERT_TRUE(game.waitUntil([&] { return !p->isPaused(); }, 6, "the game started"));
+    P007* p = openLevel(game, 3);
+    ASSERT_NE(p, nullptr);
     ASSERT_TRUE(jumpTo(game, p, 4));
     game.stepSeconds(0.3);
     EXPECT_NE(game.screenshot(std::string("jumping/") + shape.name), "");

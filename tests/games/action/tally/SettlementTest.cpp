@@ -21,6 +21,7 @@
 #include "engine/view/GLView.h"
 #include "games/action/tally/Settlement.h"
 #include "support/GameDriver.h"
+#include "support/OneScene.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/sprite/QMSprite.h"
@@ -32,44 +33,17 @@ using fe::bridge::ScriptedHost;
 using fe::test::GameDriver;
 
 // A race scene with nothing of its own but the popup.
-class RaceScene : public ZRMBaseExtension {
- public:
-  static RaceScene* create() {
-    auto* s = new RaceScene();
-    if (s->init()) {
-      s->autorelease();
-      return s;
-    }
-    delete s;
-    return nullptr;
-  }
-  GameNumber getGameNumber() override { return kGameRace; }
-};
+using RaceScene = fe::test::BareScene<ZRMBaseExtension, kGameRace>;
 
 struct Stage {
   static inline RaceScene* scene = nullptr;
 };
 
-class OneScene : public fe::Application {
- public:
-  bool applicationDidFinishLaunching() override {
-    fe::Director* d = fe::Director::instance();
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
-    fe::Scene* scene = fe::Scene::create();
-    Stage::scene = RaceScene::create();
-    if (!Stage::scene) return false;
-    scene->addChild(Stage::scene);
-    d->runWithScene(scene);
-    return true;
-  }
-  void applicationDidEnterBackground() override {}
-  void applicationWillEnterForeground() override {}
-};
-
 fe::test::GameOptions options() {
-  fe::test::GameOptions o;
-  o.makeApplication = [] { return std::make_unique<OneScene>(); };
-  return o;
+  return fe::test::oneScene([] {
+    Stage::scene = RaceScene::create();
+    return Stage::scene;
+  });
 }
 
 std::string sprite(const std::string& name, float x, float y, const std::string& children = "") {

@@ -65,6 +65,15 @@ class Feeding : public ::testing::Test {
   }
 
   P001* waitForKitchen() { return feeding::waitForKitchen(*game); }
+
+  // A new game, straight into the kitchen.
+  P001* openKitchen() {
+    game = std::make_unique<GameDriver>();
+    if (!game->isRunning()) return nullptr;
+    Loading::gotoScene(kGameFeeding, nullptr);
+    scene = waitForKitchen();
+    return scene;
+  }
   QMSprite* icon(int n) { return feeding::icon(scene, n); }
   QMSprite* part(int n) { return feeding::part(scene, n); }
   bool bringIntoView(int n) { return feeding::bringIntoView(*game, scene, n); }
@@ -259,11 +268,7 @@ TEST_F(Feeding, BackInMidPlayLeadsHome) {
 // All ten foods can be eaten up; each comes back whole, and a touch that only presses an item
 // never bites, wherever the last food's layer lies.
 TEST_F(Feeding, EveryFoodCanBeEatenUp) {
-  game = std::make_unique<GameDriver>();
-  ASSERT_TRUE(game->isRunning());
-  Loading::gotoScene(kGameFeeding, nullptr);
-  scene = waitForKitchen();
-  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(openKitchen(), nullptr);
   for (int n = 1; n <= P001::kFoodCount; ++n) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(feed(n));
@@ -296,11 +301,7 @@ TEST_F(Feeding, EveryFoodCanBeEatenUp) {
 // A food let go on its way back can still be finished by the bite that was under way: it is
 // finished without a touch to end, and the bar fills as usual.
 TEST_F(Feeding, AFoodFinishedOnItsWayBackCountsWithoutATouch) {
-  game = std::make_unique<GameDriver>();
-  ASSERT_TRUE(game->isRunning());
-  Loading::gotoScene(kGameFeeding, nullptr);
-  scene = waitForKitchen();
-  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(openKitchen(), nullptr);
   Vec2 finger;
   ASSERT_TRUE(pullOut(1, finger));
   game->touchUp(0, finger);
@@ -315,11 +316,7 @@ TEST_F(Feeding, AFoodFinishedOnItsWayBackCountsWithoutATouch) {
 // A second bite where the first one took everything misses: no crumbs, no chewing, and the dog
 // goes back to its hungry loop with the food as it was.
 TEST_F(Feeding, ABiteIntoTheHoleMisses) {
-  game = std::make_unique<GameDriver>();
-  ASSERT_TRUE(game->isRunning());
-  Loading::gotoScene(kGameFeeding, nullptr);
-  scene = waitForKitchen();
-  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(openKitchen(), nullptr);
   Vec2 finger;
   ASSERT_TRUE(pullOut(2, finger));
   holdAt(2, finger, {0, 0});
@@ -347,11 +344,7 @@ TEST_F(Feeding, ABiteIntoTheHoleMisses) {
 // A food layer at another scale is cut at the size it is drawn: the picture keeps its size and
 // a bite at its corner takes only what the brush covers.
 TEST_F(Feeding, AScaledFoodIsCutWhole) {
-  game = std::make_unique<GameDriver>();
-  ASSERT_TRUE(game->isRunning());
-  Loading::gotoScene(kGameFeeding, nullptr);
-  scene = waitForKitchen();
-  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(openKitchen(), nullptr);
   QMLayer* layer = scene->getFoodLayer(6);
   layer->setScale(0.8f);
   layer->saveCurrentScale();
