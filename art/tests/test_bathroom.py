@@ -18,33 +18,14 @@ sys.path.insert(0, ART)
 
 from kit.poser import Rig  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids, pos, scale  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P002_wash.json"
 TIMELINES = {"intro", "headIn", "ballIn", "boxIn", "boxOut", "brushIn", "towelIn", "drierIn", "BathIn", "BathOut"}
 PARTICLES = (["com_correct", "p002_flea", "P002_jet", "P002_blower", "P002_popBoom", "P002_perjet"]
              + [f"P002_{k}{n:02d}" for k in ("wash", "ball", "per") for n in range(1, 7)])
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
-
-
-def kids(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
-
-
-def pos(node):
-    return node["Position"]["X"], node["Position"]["Y"]
-
-
-def scale(node):
-    return node["Scale"]["ScaleX"], node["Scale"]["ScaleY"]
 
 
 class Bathroom(unittest.TestCase):
@@ -167,6 +148,5 @@ class Bathroom(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

@@ -18,23 +18,12 @@ from PIL import Image  # noqa: E402
 from kit.poser import Rig  # noqa: E402
 from common import settlement  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/p006_gamedig.json"
 ROOT = "game/p006_gamedig"
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
-
-
-def kids(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
 
 
 class Beach(unittest.TestCase):
@@ -120,6 +109,5 @@ class Beach(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

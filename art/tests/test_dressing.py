@@ -11,7 +11,10 @@ import sys
 import unittest
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids as children  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P004_dress.json"
 ANIMATIONS = (["pet01", "pet02", "pet03", "optionsBar01", "optionsBar02"]
               + [f"cabinet_layer{d:02d}_{k}" for d in range(1, 5) for k in (1, 2)])
@@ -25,20 +28,6 @@ def OWNER(animation):
     if animation.startswith("optionsBar"):
         return "optionsBar"
     return animation[:-2]
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def children(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
 
 
 class Dressing(unittest.TestCase):
@@ -120,6 +109,5 @@ class Dressing(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

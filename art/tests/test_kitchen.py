@@ -19,28 +19,13 @@ from PIL import Image  # noqa: E402
 
 from kit.poser import Rig  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids, pos  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P001_food.json"
 PARTICLES = ["com_tail", "com_complete", "P001_chipping", "P001_chipping02"]
 PET_END = (681.5, 88)
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
-
-
-def kids(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
-
-
-def pos(node):
-    return node["Position"]["X"], node["Position"]["Y"]
 
 
 def bitten_file(n):
@@ -172,6 +157,5 @@ class Kitchen(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

@@ -17,7 +17,10 @@ from PIL import Image  # noqa: E402
 
 from kit.poser import Rig  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids as children  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P032_main.json"
 BUILDINGS = ["food_Layer", "wash_Layer", "makeup_Layer", "dress_Layer", "gamerun_Layer", "gamedig_Layer",
              "gamejump_Layer", "show_Layer", "room_Layer"]
@@ -29,20 +32,6 @@ PARTICLES = [f"p032_{i:02d}" for i in range(1, 9)] + ["star", "P008_giftboom"]
 # what the dog panel plays on its dogs: the idle, and the cheers after a choice
 PANEL_ANIMATIONS = ["aniIdle", "aniHappy", "aniPose01", "aniPose02", "aniPose03", "aniShout", "aniShow01", "aniShow02",
                     "aniShow03"]
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def children(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
 
 
 def close(a, b, eps=0.05):
@@ -202,6 +191,5 @@ class Map(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

@@ -16,18 +16,13 @@ sys.path.insert(0, ART)
 from kit.poser import Rig  # noqa: E402
 from common import settlement  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, kids  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P005_gamerun.json"
 TRACK = 40770
 SPANS = {"scene01": 42200, "scene02": 11600, "scene03": 7500, "scene04": 3500}
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def kids(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
 
 
 def x_of(node):
@@ -123,6 +118,5 @@ class Rigs(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

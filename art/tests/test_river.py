@@ -17,7 +17,10 @@ sys.path.insert(0, ART)
 
 from PIL import Image  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P007_gamejump.json"
 ROOT = "game/P007_gamejump"
 SK = "game/skeleton/P007_gamejump"
@@ -37,16 +40,6 @@ KEYS = ["Game_StepNum", "Game_OverType", "WaterPipe_Step", "LR_Stake", "UpDow_LR
         "LR_Stick", "Save_Step", "UpDown_Step", "Stake_Speed", "Stick_Speed", "LRStake_Speed", "Pass_Speed",
         "WaterPile_RockTime", "WaterPile_ContinueTime", "WaterPile_IntervalDelay"]
 LISTS = ["WaterPipe_Step", "LR_Stake", "UpDow_LRStake", "UpDow_LRStake_TopToDown", "LR_Stick", "Save_Step", "UpDown_Step"]
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
 
 
 def steps(text):
@@ -145,6 +138,5 @@ class River(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

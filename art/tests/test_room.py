@@ -17,24 +17,13 @@ sys.path.insert(0, ART)
 
 from PIL import Image  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids as children  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P009_room.json"
 COUNTS = [8, 8, 8, 6, 20]
 BAR = "game/P009_room/bar"
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def children(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
 
 
 class Room(unittest.TestCase):
@@ -133,6 +122,5 @@ class Room(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

@@ -17,7 +17,10 @@ sys.path.insert(0, ART)
 import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P003_makeup.json"
 ROOT = "game/P003_makeup"
 ANIMATIONS = ["Intro", "combIn", "pet_01", "hairStyleIn", "hairStyleout", "makerDown", "makerDup", "colorIn",
@@ -25,24 +28,10 @@ ANIMATIONS = ["Intro", "combIn", "pet_01", "hairStyleIn", "hairStyleout", "maker
 SKINS = ["dog01a", "dog02a", "dog03a", "dog04a", "dog05a", "dog06a", "dog01b", "dog04b", "dog06b"]
 
 
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
 def picture(rel):
     with Image.open(path(rel)) as im:
         im.load()
         return im.copy()
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
-
-
-def kids(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
 
 
 class Salon(unittest.TestCase):
@@ -167,6 +156,5 @@ class Salon(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()

@@ -15,28 +15,13 @@ sys.path.insert(0, ART)
 
 from PIL import Image  # noqa: E402
 
-ASSETS = os.environ.get("FENNORY_ASSET_DIR", os.path.join(os.path.dirname(ART), "build", "assets"))
+import built  # noqa: E402
+from built import path, walk, kids, pos  # noqa: E402
+
+ASSETS = built.ASSETS
 SCENE = "game/json/P008_show.json"
 ROOT = "game/P008_show"
 W, H = 1363, 768
-
-
-def path(rel):
-    return os.path.join(ASSETS, rel)
-
-
-def walk(node):
-    yield node
-    for c in node.get("Children", []):
-        yield from walk(c)
-
-
-def kids(node):
-    return {c["Name"]: c for c in node.get("Children", [])}
-
-
-def pos(node):
-    return node["Position"]["X"], node["Position"]["Y"]
 
 
 def skeleton(rel):
@@ -157,6 +142,5 @@ class Show(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
-        ASSETS = sys.argv.pop(1)
+    ASSETS = built.take_asset_dir_argument()
     unittest.main()
