@@ -170,13 +170,7 @@ bool SceneUtils::isClickSpriteHaveColor(fe::Node* sprite, QMTouchEvent* event) {
 
 void SceneUtils::copyBaseProperty(fe::Node* from, fe::Node* to) {
   if (!from || !to) return;
-  to->setScaleX(from->getScaleX());
-  to->setScaleY(from->getScaleY());
-  to->setRotationSkewX(from->getRotationSkewX());
-  to->setRotationSkewY(from->getRotationSkewY());
-  to->setAnchorPoint(from->getAnchorPoint());
-  to->setPosition(from->getPosition());
-  to->setVisible(from->isVisible());
+  to->copyPlacementFrom(from);
   to->setLocalZOrder(from->getLocalZOrder());
 }
 

@@ -233,6 +233,16 @@ void Node::setRotationSkewY(float degrees) {
   transformDirty_ = true;
 }
 
+void Node::copyPlacementFrom(const Node* other) {
+  setScaleX(other->getScaleX());
+  setScaleY(other->getScaleY());
+  setRotationSkewX(other->getRotationSkewX());
+  setRotationSkewY(other->getRotationSkewY());
+  setAnchorPoint(other->getAnchorPoint());
+  setPosition(other->getPosition());
+  setVisible(other->isVisible());
+}
+
 void Node::setSkewX(float degrees) {
   skewX_ = degrees;
   transformDirty_ = true;

@@ -126,6 +126,10 @@ class Node : public Ref {
   virtual void setVisible(bool visible) { visible_ = visible; }
   bool isVisible() const { return visible_; }
 
+  // Takes the other node's scale, rotation, anchor point, position and visibility, through the
+  // setters (so subclasses that follow them do here too).
+  void copyPlacementFrom(const Node* other);
+
   // --- Transforms and conversions ---
   virtual const Mat4& getNodeToParentTransform() const;
   Mat4 getParentToNodeTransform() const;

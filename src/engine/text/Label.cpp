@@ -195,21 +195,15 @@ void Label::setDimensions(float width, float height) {
 }
 
 void Label::setMaxLineWidth(float width) {
-  if (width == maxLineWidth_) return;
-  maxLineWidth_ = width;
-  relayout();
+  relayoutWith(maxLineWidth_, width);
 }
 
 void Label::setLineBreakWithoutSpace(bool on) {
-  if (on == breakWithoutSpace_) return;
-  breakWithoutSpace_ = on;
-  relayout();
+  relayoutWith(breakWithoutSpace_, on);
 }
 
 void Label::setLineHeight(float height) {
-  if (height == lineHeight_) return;
-  lineHeight_ = height;
-  relayout();
+  relayoutWith(lineHeight_, height);
 }
 
 float Label::getLineHeight() const {
@@ -220,15 +214,11 @@ float Label::getLineHeight() const {
 }
 
 void Label::setLineSpacing(float spacing) {
-  if (spacing == lineSpacing_) return;
-  lineSpacing_ = spacing;
-  relayout();
+  relayoutWith(lineSpacing_, spacing);
 }
 
 void Label::setAdditionalKerning(float space) {
-  if (space == letterSpacing_) return;
-  letterSpacing_ = space;
-  relayout();
+  relayoutWith(letterSpacing_, space);
 }
 
 // --- Effects ---

@@ -159,6 +159,13 @@ class Label : public Node {
 
   bool loadTrueType(const std::string& file, float size, int outline);
   void relayout();
+  // Sets a layout value; the text is laid out again only when it changes.
+  template <class T>
+  void relayoutWith(T& field, T value) {
+    if (field == value) return;
+    field = value;
+    relayout();
+  }
   void layoutTrueType();
   void layoutBitmap();
   Batch& batchFor(Layer layer, int page, bool outlineAtlas, Texture2D* bitmapPage);

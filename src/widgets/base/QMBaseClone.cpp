@@ -46,12 +46,7 @@ Node* clonePlainNode(Node* child) {
     copy = c;
   }
   if (!copy) return nullptr;
-  copy->setPosition(child->getPosition());
-  copy->setScale(child->getScaleX(), child->getScaleY());
-  copy->setRotationSkewX(child->getRotationSkewX());
-  copy->setRotationSkewY(child->getRotationSkewY());
-  copy->setVisible(child->isVisible());
-  copy->setAnchorPoint(child->getAnchorPoint());
+  copy->copyPlacementFrom(child);
   return copy;
 }
 
@@ -103,13 +98,7 @@ void QMBase::copyProperties(QMBase* source, QMBase* target, bool copyCallbacks) 
   }
   if (!source->userString_.empty()) target->userString_ = source->userString_;
   if (from && to) {
-    to->setScaleX(from->getScaleX());
-    to->setScaleY(from->getScaleY());
-    to->setRotationSkewX(from->getRotationSkewX());
-    to->setRotationSkewY(from->getRotationSkewY());
-    to->setAnchorPoint(from->getAnchorPoint());
-    to->setPosition(from->getPosition());
-    to->setVisible(from->isVisible());
+    to->copyPlacementFrom(from);
     to->setName(from->getName());
   }
   if (copyCallbacks) {

@@ -220,6 +220,19 @@ void QMLayerJson::replaceSubNode(const std::string& key, fe::Node* node, bool co
   nodes_[index] = fe::WeakRef<fe::Node>(node);
 }
 
+void QMLayerJson::hangItemsFromTop(fe::Node* list) {
+  if (list->getChildrenCount() == 0) return;
+  fe::Node* first = list->getChildren().front();
+  float top = first->getPositionY() +
+              first->getContentSize().height * first->getScaleY() * (1 - first->getAnchorPoint().y);
+  float excess = top - list->getContentSize().height;
+  if (excess <= 0) return;
+  for (fe::Node* item : list->getChildren()) {
+    item->setPositionY(item->getPositionY() - excess);
+    if (QMBase* widget = QMBase::convertToQMBase(item)) widget->saveCurrentPosition();
+  }
+}
+
 void QMLayerJson::applyClickEffect(QMBase* widget, int effect) {
   if (effect == 0) widget->noClickMoveEffect();
   if (effect == 1) widget->defaultClickMoveEffect();

@@ -132,6 +132,9 @@ class QMLayerJson : public QMLayer {
  protected:
   // Turns a widget's press effects off, on, or leaves them, as setSubNodeOnClick's effect says.
   static void applyClickEffect(QMBase* widget, int effect);
+  // A vertical list hangs its items from its top edge: when the first item stands above the
+  // list's height, every item moves down by the excess.
+  static void hangItemsFromTop(fe::Node* list);
   // The scene files being read on the engine thread, outermost first: a file that nests itself,
   // or nesting deeper than kMaxNesting, is left out.
   static std::vector<std::string>& filesBeingRead();

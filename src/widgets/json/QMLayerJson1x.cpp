@@ -163,18 +163,8 @@ fe::Node* QMLayerJson1x::readJsonNode(const Item* widget, fe::Node* node, int de
     }
   }
   if (kind == kJsonListView &&
-      QMJson::getInt(QMJson::child(widget, "options"), "direction", 2) == 1 &&
-      node->getChildrenCount() > 0) {
-    fe::Node* first = node->getChildren().front();
-    float top = first->getPositionY() + first->getContentSize().height * first->getScaleY() *
-                                            (1 - first->getAnchorPoint().y);
-    float excess = top - node->getContentSize().height;
-    if (excess > 0) {
-      for (fe::Node* item : node->getChildren()) {
-        item->setPositionY(item->getPositionY() - excess);
-        if (QMBase* w = QMBase::convertToQMBase(item)) w->saveCurrentPosition();
-      }
-    }
+      QMJson::getInt(QMJson::child(widget, "options"), "direction", 2) == 1) {
+    hangItemsFromTop(node);
   }
   return node;
 }

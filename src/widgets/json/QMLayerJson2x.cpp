@@ -125,19 +125,8 @@ fe::Node* QMLayerJson2x::readJsonNode(const Item* object, fe::Node* node, int de
       scroller->initWithSubNodes(scroller->isClipAreaEnabled());
     }
   }
-  // A vertical list hangs its items from its top edge.
-  if (kind == kJsonListView && QMJson::getString(object, "DirectionType") == "Vertical" &&
-      node->getChildrenCount() > 0) {
-    fe::Node* first = node->getChildren().front();
-    float top = first->getPositionY() + first->getContentSize().height * first->getScaleY() *
-                                            (1 - first->getAnchorPoint().y);
-    float excess = top - node->getContentSize().height;
-    if (excess > 0) {
-      for (fe::Node* item : node->getChildren()) {
-        item->setPositionY(item->getPositionY() - excess);
-        if (QMBase* widget = QMBase::convertToQMBase(item)) widget->saveCurrentPosition();
-      }
-    }
+  if (kind == kJsonListView && QMJson::getString(object, "DirectionType") == "Vertical") {
+    hangItemsFromTop(node);
   }
   return node;
 }
