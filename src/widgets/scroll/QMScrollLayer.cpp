@@ -258,16 +258,20 @@ Vec2 QMScrollLayer::getLastPagePosition() const {
 
 bool QMScrollLayer::getPageItems(float page, int* firstIndex, int* lastIndex,
                                  float* position) const {
+  // Items run along the scrolling axis; a horizontal strip's first page lies left of its
+  // origin, a vertical one's above it.
+  const bool h = isHScrollbox();
   int first = -1, last = -1;
   float offset = 0, withSpacing = 0, without = 0;
-  const float r = scrollRect_.size.width, scale = getScaleX();
+  const float r = h ? scrollRect_.size.width : scrollRect_.size.height, scale = axisScale();
+  const float start = h ? -firstPagePosition_.x : firstPagePosition_.y;
   for (int i = 0; i < getItemCount(); ++i) {
-    float w = items_[i]->getWidth();
-    withSpacing += (w + itemSpacing_) * scale;
-    without += w * scale;
-    if (first == -1 && without - r * page > w * scale / 2) {
+    float length = h ? items_[i]->getWidth() : items_[i]->getHeight();
+    withSpacing += (length + itemSpacing_) * scale;
+    without += length * scale;
+    if (first == -1 && without - r * page > length * scale / 2) {
       first = i;
-      offset = withSpacing - (w + itemSpacing_) * scale - firstPagePosition_.x;
+      offset = withSpacing - (length + itemSpacing_) * scale + start;
     }
     if (r * (page + 1) - 1 <= withSpacing) {
       last = i;
@@ -771,29 +775,4 @@ float QMVScrollLayer::getItemScrollPosition(int index) const {
   for (int i = 0; i <= index && i < getItemCount(); ++i)
     sum += items_[i]->getHeight() + itemSpacing_;
   return std::min(sum * getScaleY(), getMaxPosition());
-}
-
-bool QMVScrollLayer::getPageItems(float page, int* firstIndex, int* lastIndex,
-                                  float* position) const {
-  int first = -1, last = -1;
-  float offset = 0, withSpacing = 0, without = 0;
-  const float r = scrollRect_.size.height, scale = getScaleY();
-  for (int i = 0; i < getItemCount(); ++i) {
-    float hgt = items_[i]->getHeight();
-    withSpacing += (hgt + itemSpacing_) * scale;
-    without += hgt * scale;
-    if (first == -1 && without - r * page > hgt * scale / 2) {
-      first = i;
-      offset = withSpacing - (hgt + itemSpacing_) * scale + firstPagePosition_.y;
-    }
-    if (r * (page + 1) - 1 <= withSpacing) {
-      last = i;
-      break;
-    }
-  }
-  if (last == -1) last = getItemCount() - 1;
-  if (firstIndex) *firstIndex = first;
-  if (lastIndex) *lastIndex = last;
-  if (position) *position = offset;
-  return first != -1;
 }

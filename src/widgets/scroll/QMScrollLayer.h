@@ -208,5 +208,4 @@ class QMVScrollLayer : public QMScrollLayer {
   QMVScrollLayer();
   bool isHScrollbox() const override { return false; }
   float getItemScrollPosition(int index) const override;
-  bool getPageItems(float page, int* firstIndex, int* lastIndex, float* position) const override;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -28,14 +29,16 @@ class Scroller : public ::testing::Test {
   }
   void TearDown() override { fe::Director::shutdown(); }
 
-  QMScrollLayer* make(int count, float width, bool pageMode = false) {
-    QMHScrollLayer* s = QMHScrollLayer::create();
-    s->setContentSize(fe::Size(300, 100));
+  // A vertical one has the same strip turned on its side: 100 x 300, items stacked downwards.
+  QMScrollLayer* make(int count, float width, bool pageMode = false, bool vertical = false) {
+    QMScrollLayer* s =
+        vertical ? static_cast<QMScrollLayer*>(QMVScrollLayer::create()) : QMHScrollLayer::create();
+    s->setContentSize(vertical ? fe::Size(100, 300) : fe::Size(300, 100));
     s->setPosition(100, 100);
     for (int i = 0; i < count; ++i) {
       QMLayer* item = QMLayer::create();
-      item->setContentSize(fe::Size(width, 100));
-      item->setPosition(width * i, 0);
+      item->setContentSize(vertical ? fe::Size(100, width) : fe::Size(width, 100));
+      item->setPosition(vertical ? Vec2(0, 300 - width * (i + 1)) : Vec2(width * i, 0));
       s->addChild(item);
     }
     scene->addChild(s);
@@ -199,6 +202,27 @@ TEST_F(Scroller, APageThatTheContentOnlyTouchesShowsTheEndAndTheLastItem) {
   EXPECT_EQ(s->getItem(-1), nullptr);
   s->showPage(1, false, false);
   EXPECT_EQ(s->getCurrentPageFirstItem(), s->getItem(3));
+}
+
+// Both ways round, a page holds the same items: those at least half inside it.
+TEST_F(Scroller, VerticalPagesHoldTheSameItemsAsHorizontalOnes) {
+  struct Case {
+    int count;
+    float length;
+    float page;
+    int first, last;
+  } cases[] = {{7, 100, 0, 0, 2}, {7, 100, 1, 3, 5}, {7, 100, 2, 6, 6}, {6, 103, 1, 3, 5}};
+  for (const Case& c : cases) {
+    for (bool vertical : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.count) + (vertical ? " vertical" : " horizontal") + " page " +
+                   std::to_string(c.page));
+      QMScrollLayer* s = make(c.count, c.length, true, vertical);
+      int first = -2, last = -2;
+      EXPECT_TRUE(s->getPageItems(c.page, &first, &last, nullptr));
+      EXPECT_EQ(first, c.first);
+      EXPECT_EQ(last, c.last);
+    }
+  }
 }
 
 TEST_F(Scroller, APausedScrollerIgnoresDragsUntilATenthOfASecondAfterResuming) {
