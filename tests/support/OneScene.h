@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
+#include "support/NodePoints.h"
 
 namespace fe::test {
 
@@ -59,12 +60,6 @@ inline GameOptions oneScene(std::function<Node*()> make) {
   GameOptions o;
   o.makeApplication = [make = std::move(make)] { return std::make_unique<OneSceneApp>(make); };
   return o;
-}
-
-// The world centre of a node's own rectangle.
-inline Vec2 worldCentre(Node* n) {
-  const Size s = n->getContentSize();
-  return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
 }
 
 }  // namespace fe::test

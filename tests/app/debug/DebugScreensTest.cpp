@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
+#include "support/NodePoints.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/layer/QMLayer.h"
 
@@ -70,10 +71,7 @@ class DebugScreens : public ::testing::Test {
     }
     Loading::s_isLoading = false;
   }
-  static Vec2 centre(Node* n) {
-    const Size s = n->getContentSize();
-    return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-  }
+  static Vec2 centre(Node* n) { return worldCentre(n); }
   bridge::ScriptedHost host;
   std::vector<std::pair<GameNumber, PLoader*>> saved_;
 };

@@ -29,6 +29,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/GameDriver.h"
 #include "support/HomeSteps.h"
+#include "support/NodePoints.h"
 #include "support/PlaySteps.h"
 #include "support/SignedIn.h"
 #include "widgets/json/QMLayerJson.h"
@@ -40,11 +41,6 @@ namespace fe::test {
 namespace {
 
 const char* const kZones[] = {"", "head", "glasses", "body", "foot"};
-
-Vec2 centre(Node* node) {
-  const Size s = node->getContentSize();
-  return node->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-}
 
 int saved(const std::string& name) {
   int value = -1;
@@ -83,7 +79,7 @@ class Dressing : public ::testing::Test {
       game.waitUntil([] { return !Loading::current(); }, 5, "the loading screen gone");
       game.stepSeconds(0.3);
       EXPECT_FALSE(panel->isMainTouchEnable()) << "the dog is still walking in";
-      game.tap(centre(tab(panel, 1)));
+      game.tap(worldCentre(tab(panel, 1)));
       EXPECT_EQ(panel->getPage(), 0);
       EXPECT_FALSE(panel->isScrolling()) << "no touch works before the options bar is in";
     }
@@ -170,14 +166,15 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   EXPECT_TRUE(heard(game, "P004_slide"));
   game.screenshot("dressing/hats");
   QMSprite* hat1 = item(panel, 1, 1)->getIcon();
-  game.tap(centre(hat1));
+  game.tap(worldCentre(hat1));
   waitWorn(game, panel, 1, 1);
   ASSERT_TRUE(game.waitUntil([&] { return panel->getProgress() == 25; }, 2, "the first comet"));
   EXPECT_TRUE(panel->getRole()->getDressManager()->isCurrentDress(1, 1));
   EXPECT_EQ(panel->getOperationsTimes(), 1);
 
   // Pulled left onto the head: hat 2 goes on and hat 1's icon comes back to full strength.
-  pull(game, centre(item(panel, 1, 2)->getIcon()), centre(zone(panel, 1)), "dressing/pulled");
+  pull(game, worldCentre(item(panel, 1, 2)->getIcon()), worldCentre(zone(panel, 1)),
+       "dressing/pulled");
   waitWorn(game, panel, 1, 2);
   ASSERT_TRUE(game.waitUntil([&] { return hat1->getOpacity() == 255; }, 1, "hat 1 restored"));
   ASSERT_TRUE(game.waitUntil([&] { return panel->getProgress() == 50; }, 2, "the second comet"));
@@ -187,24 +184,24 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   game.screenshot("dressing/second-hat");
 
   // A tap on the worn hat takes it off and saves 0; putting it on again counts no more.
-  game.tap(centre(item(panel, 1, 2)->getIcon()));
+  game.tap(worldCentre(item(panel, 1, 2)->getIcon()));
   ASSERT_TRUE(game.waitUntil([&] { return saved("head") == 0; }, 1, "the hat off"));
   game.stepSeconds(0.3);
   EXPECT_EQ(item(panel, 1, 2)->getIcon()->getOpacity(), 255);
-  game.tap(centre(item(panel, 1, 2)->getIcon()));
+  game.tap(worldCentre(item(panel, 1, 2)->getIcon()));
   waitWorn(game, panel, 1, 2);
   game.stepSeconds(0.8);
   EXPECT_EQ(panel->getProgress(), 50) << "an item counts once";
 
   // A worn hat does not come out of the shelf when pulled.
-  const Vec2 worn = centre(item(panel, 1, 2)->getIcon());
+  const Vec2 worn = worldCentre(item(panel, 1, 2)->getIcon());
   pull(game, worn, worn - Vec2(300, 0));
   EXPECT_FALSE(panel->currentPageIsUsing());
   EXPECT_TRUE(item(panel, 1, 2)->getIcon()->isVisible());
   EXPECT_EQ(saved("head"), 2);
 
   // A pull that ends away from the head flies back and changes nothing.
-  pull(game, centre(item(panel, 1, 3)->getIcon()), Vec2(700, 150));
+  pull(game, worldCentre(item(panel, 1, 3)->getIcon()), Vec2(700, 150));
   ASSERT_TRUE(game.waitUntil([&] { return !panel->currentPageIsUsing(); }, 1, "flown back"));
   EXPECT_EQ(saved("head"), 2);
   EXPECT_EQ(item(panel, 1, 3)->getIcon()->getOpacity(), 255);
@@ -216,7 +213,7 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   ASSERT_TRUE(arrows->arrowB->isVisible());
   EXPECT_FALSE(arrows->arrowA->isVisible()) << "at the top only the lower arrow shows";
   const float top = shelf->getPositionY();
-  const Vec2 lower = centre(arrows->arrowB);
+  const Vec2 lower = worldCentre(arrows->arrowB);
   game.touchDown(0, lower);
   game.stepSeconds(0.5);
   game.touchUp(0, lower);
@@ -225,7 +222,7 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   EXPECT_TRUE(arrows->arrowA->isVisible());
 
   // The wished hat, the third first-time item, earns a fashion remark.
-  game.tap(centre(item(panel, 1, 3)->getIcon()));
+  game.tap(worldCentre(item(panel, 1, 3)->getIcon()));
   waitWorn(game, panel, 1, 3);
   ASSERT_TRUE(game.waitUntil([&] { return panel->getProgress() == 75; }, 2, "the third comet"));
   EXPECT_TRUE(heard(game, "com_fashion"));
@@ -238,7 +235,7 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   for (const std::string& sound : game.soundsPlayed())
     slides += sound.find("P004_slide") != std::string::npos;
   EXPECT_EQ(slides, 2) << "one slide shut, one open";
-  pull(game, centre(item(panel, 2, 1)->getIcon()), centre(zone(panel, 2)));
+  pull(game, worldCentre(item(panel, 2, 1)->getIcon()), worldCentre(zone(panel, 2)));
   waitWorn(game, panel, 2, 1);
   ASSERT_TRUE(game.waitUntil([&] { return panel->isFinished(); }, 2, "the finish"));
   EXPECT_EQ(panel->getProgress(), 100);
@@ -252,7 +249,7 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
 
   // Dressing goes on after the finish.
   ASSERT_TRUE(panel->isMainTouchEnable());
-  game.tap(centre(item(panel, 2, 3)->getIcon()));
+  game.tap(worldCentre(item(panel, 2, 3)->getIcon()));
   waitWorn(game, panel, 2, 3);
   EXPECT_EQ(panel->getProgress(), 100);
 
@@ -260,9 +257,9 @@ TEST_F(Dressing, FromTheMapDressedByTouches) {
   // the open cabinet then shuts, the bar slides out and the scene asks for the bubble's game.
   const int next = scene->getJumpGameBubble()->getJumpGameIndex();
   game.clearRecords();
-  game.tap(centre(tab(panel, 3)));
+  game.tap(worldCentre(tab(panel, 3)));
   ASSERT_TRUE(panel->isScrolling());
-  game.tap(centre(scene->getFinishBtn()));
+  game.tap(worldCentre(scene->getFinishBtn()));
   EXPECT_TRUE(panel->isBackPressed());
   EXPECT_TRUE(GameUtil::getInstance()->getP004DefaultDress()) << "saved at once";
   ASSERT_TRUE(game.waitUntil([&] { return panel->getPage() == 3; }, 3, "the body cabinet open"));
@@ -285,17 +282,17 @@ TEST_F(Dressing, TheIdeaBubbleLeadsOn) {
   ASSERT_NE(panel, nullptr);
   openCabinet(game, panel, 4);
   for (int k = 1; k <= 3; ++k) {
-    game.tap(centre(item(panel, 4, k)->getIcon()));
+    game.tap(worldCentre(item(panel, 4, k)->getIcon()));
     waitWorn(game, panel, 4, k);
   }
   openCabinet(game, panel, 3);
-  game.tap(centre(item(panel, 3, 1)->getIcon()));
+  game.tap(worldCentre(item(panel, 3, 1)->getIcon()));
   waitWorn(game, panel, 3, 1);
   waitFinish(game);
   JumpGameBubble* bubble = scene->getJumpGameBubble();
   const int next = bubble->getJumpGameIndex();
   game.clearRecords();
-  game.tap(centre(bubble->getGameSprite()));
+  game.tap(worldCentre(bubble->getGameSprite()));
   ASSERT_TRUE(game.waitUntil([&] { return panel->isBackPressed(); }, 3, "the panel leaving"));
   EXPECT_TRUE(GameUtil::getInstance()->getP004DefaultDress());
   ASSERT_TRUE(game.waitUntil([&] { return askedFor(game, next); }, 5, "the bubble's game"));
@@ -310,10 +307,10 @@ TEST_F(Dressing, BackKeepsTheOutfit) {
     DressLayer* panel = enterFromMap(game);
     ASSERT_NE(panel, nullptr);
     openCabinet(game, panel, 3);
-    game.tap(centre(item(panel, 3, 2)->getIcon()));
+    game.tap(worldCentre(item(panel, 3, 2)->getIcon()));
     waitWorn(game, panel, 3, 2);
     game.screenshot("dressing/outfit");
-    game.tap(centre(scene->getBackBtn()));
+    game.tap(worldCentre(scene->getBackBtn()));
     ASSERT_TRUE(waitShown(
         game, [] { return shown<P032>() != nullptr; }, 30, "the map again"));
     EXPECT_EQ(saved("body"), 2);
@@ -345,7 +342,7 @@ TEST_F(Dressing, Screenshots) {
     DressLayer* panel = arrive(game, false);
     ASSERT_NE(panel, nullptr);
     openCabinet(game, panel, 1);
-    game.tap(centre(item(panel, 1, 2)->getIcon()));
+    game.tap(worldCentre(item(panel, 1, 2)->getIcon()));
     waitWorn(game, panel, 1, 2);
     game.stepSeconds(0.6);
     EXPECT_NE(game.screenshot(std::string("dressing/") + shape.name), "");

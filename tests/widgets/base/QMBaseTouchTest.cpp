@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/GLView.h"
+#include "support/TouchStage.h"
 #include "widgets/base/QMBase.h"
 
 namespace {
@@ -41,18 +42,8 @@ class Box : public fe::Node, public QMBase {
   void loadSpriteTextureRemoveSuffix(const char*, bool) override {}
 };
 
-class WidgetTouch : public ::testing::Test {
+class WidgetTouch : public fe::test::TouchStage {
  protected:
-  void SetUp() override {
-    fe::Director* d = fe::Director::instance();
-    d->setOpenGLView(fe::HeadlessView::create(fe::Size(1363, 768)));
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
-    scene = fe::Scene::create();
-    d->runWithScene(scene);
-    step(1);
-  }
-  void TearDown() override { fe::Director::shutdown(); }
-
   // One update of game time, with the clock moving along.
   void step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -63,9 +54,7 @@ class WidgetTouch : public ::testing::Test {
   void press(int id, Vec2 p) { queue(fe::EventTouch::Code::Began, id, p); }
   void move(int id, Vec2 p) { queue(fe::EventTouch::Code::Moved, id, p); }
   void release(int id, Vec2 p) { queue(fe::EventTouch::Code::Ended, id, p); }
-  void queue(fe::EventTouch::Code code, int id, Vec2 p) {
-    fe::Director::instance()->getOpenGLView()->queueTouch(code, id, p);
-  }
+  void queue(fe::EventTouch::Code code, int id, Vec2 p) { touch(code, p, id); }
   void tap(Vec2 p, Vec2 moveBy = Vec2()) {
     press(0, p);
     step(1);
@@ -84,9 +73,6 @@ class WidgetTouch : public ::testing::Test {
     scene->addChild(b);
     return b;
   }
-
-  fe::ManualClock clock{1'700'000'000'000};
-  fe::Scene* scene = nullptr;
 };
 
 TEST_F(WidgetTouch, AClickNeedsTheFingerWithinFifteenPoints) {

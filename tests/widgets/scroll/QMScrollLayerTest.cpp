@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/GLView.h"
+#include "support/TouchStage.h"
 #include "widgets/layer/QMTrackBar.h"
 
 namespace {
@@ -17,18 +18,8 @@ using fe::Vec2;
 
 // A horizontal scroller of 300 x 100 at (100, 100) in the scene, with items of `width` points
 // side by side, driven by real touches on game time.
-class Scroller : public ::testing::Test {
+class Scroller : public fe::test::TouchStage {
  protected:
-  void SetUp() override {
-    fe::Director* d = fe::Director::instance();
-    d->setOpenGLView(fe::HeadlessView::create(fe::Size(1363, 768)));
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
-    scene = fe::Scene::create();
-    d->runWithScene(scene);
-    tick(17);
-  }
-  void TearDown() override { fe::Director::shutdown(); }
-
   // A vertical one has the same strip turned on its side: 100 x 300, items stacked downwards.
   QMScrollLayer* make(int count, float width, bool pageMode = false, bool vertical = false) {
     QMScrollLayer* s =
@@ -48,17 +39,10 @@ class Scroller : public ::testing::Test {
     return s;
   }
 
-  // One update after `ms` milliseconds of the clock.
-  void tick(int64_t ms) {
-    clock.advance(ms);
-    fe::Director::instance()->tick(false);
-  }
   void ticks(int n) {
     for (int i = 0; i < n; ++i) tick(17);
   }
-  void queue(fe::EventTouch::Code code, Vec2 p) {
-    fe::Director::instance()->getOpenGLView()->queueTouch(code, 0, p);
-  }
+  void queue(fe::EventTouch::Code code, Vec2 p) { touch(code, p); }
   // A drag from (250, 150) by `dx` in two moves, released `ms` after the press.
   void drag(float dx, int64_t ms) {
     Vec2 at(250, 150);
@@ -72,8 +56,6 @@ class Scroller : public ::testing::Test {
     tick(ms);
   }
 
-  fe::ManualClock clock{1'700'000'000'000};
-  fe::Scene* scene = nullptr;
   int stops = 0;
 };
 

@@ -27,6 +27,7 @@
 #include "home/map/P032ScrollManager.h"
 #include "support/ActionSteps.h"
 #include "support/GameDriver.h"
+#include "support/NodePoints.h"
 #include "support/PlaySteps.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
@@ -67,11 +68,6 @@ struct P008TestAccess {
 
 namespace fe::test {
 namespace {
-
-Vec2 centre(Node* node) {
-  const Size s = node->getContentSize();
-  return node->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-}
 
 Vec2 worldOf(Node* node) {
   return node->getParent()->convertToWorldSpace(node->getPosition());
@@ -409,8 +405,8 @@ TEST_F(Show, StagesOnNarrowAndWideScreens) {
     ASSERT_TRUE(game.waitUntil(
         [&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 8,
         "Next"));
-    EXPECT_TRUE(visible.containsPoint(centre(show->getNextBtn())));
-    game.tap(centre(show->getNextBtn()));
+    EXPECT_TRUE(visible.containsPoint(worldCentre(show->getNextBtn())));
+    game.tap(worldCentre(show->getNextBtn()));
     ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 3; }, 8, "the judges"));
     ASSERT_TRUE(game.waitUntil([&] { return show->getScores().size() == 3; }, 40, "verdicts"));
     game.screenshot(std::string("show/judges_") + name);
@@ -475,7 +471,7 @@ TEST_F(Show, NextBesideAGuessEndsTheVoteOnce) {
   // The second guess's heat is still under way when Next comes.
   ASSERT_TRUE(game.waitUntil(
       [&] { return show->isNextEnabled() && show->getNextBtn()->getOpacity() == 255; }, 2, "Next"));
-  game.tap(centre(show->getNextBtn()));
+  game.tap(worldCentre(show->getNextBtn()));
   game.step(1);
   EXPECT_TRUE(show->isVoteEnded());
   EXPECT_FALSE(show->getLikeButton(1)->isEnabled()) << "the guesses close with the vote";
@@ -496,7 +492,7 @@ TEST_F(Show, BackInMidPlayLeadsToTheMap) {
   ASSERT_NE(show, nullptr);
   ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 400; }, 15, "the photos"));
   const int64_t before = wallet();
-  game.tap(centre(show->getBackBtn()));
+  game.tap(worldCentre(show->getBackBtn()));
   ASSERT_TRUE(waitShown(
       game, [] { return shown<P032>() != nullptr; }, 30, "the map"));
   EXPECT_EQ(wallet(), before);

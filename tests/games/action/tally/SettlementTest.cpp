@@ -21,6 +21,7 @@
 #include "engine/view/GLView.h"
 #include "games/action/tally/Settlement.h"
 #include "support/GameDriver.h"
+#include "support/NodePoints.h"
 #include "support/OneScene.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
@@ -87,10 +88,7 @@ std::string sceneFile() {
          "]}}}}";
 }
 
-Vec2 centreOf(fe::Node* n) {
-  const fe::Size s = n->getContentSize();
-  return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-}
+using fe::test::worldCentre;
 
 // The scene file in the save folder, loaded into the race scene with the popup bound to it.
 struct Popup {
@@ -239,11 +237,11 @@ TEST_F(SettlementTest, TapMakesARowCountInExactlyTenTicks) {
   game.step(2);
   endRace(game, p, {600, 400, 200});
   game.stepSeconds(1.5, false);
-  game.tap(centreOf(s->getActLayer()));  // too early
+  game.tap(worldCentre(s->getActLayer()));  // too early
   EXPECT_FALSE(s->getStages()[0].quick);
   ASSERT_TRUE(game.waitUntil([s] { return allShown(s); }, 5, "rows shown"));
   game.step(2, false);
-  game.tap(centreOf(s->getActLayer()));
+  game.tap(worldCentre(s->getActLayer()));
   ASSERT_TRUE(s->getStages()[1].quick);
   ASSERT_EQ(s->getStages()[1].goldLeft, 400);
   int ticks = 0;
@@ -304,7 +302,7 @@ TEST_F(SettlementTest, VideoChannelsOfferDoubling) {
 
     if (c.play == kPays || c.play == kNoReward) {
       game.stepSeconds(3, false);
-      game.tap(centreOf(twice));
+      game.tap(worldCentre(twice));
       ASSERT_EQ(host.count(fe::bridge::action::kPlayRewardVideo), 1u);
       EXPECT_TRUE(s->isVideoPlaying());
       game.stepSeconds(9, false);  // the wait is off while the video plays
@@ -333,7 +331,7 @@ TEST_F(SettlementTest, VideoChannelsOfferDoubling) {
       EXPECT_NEAR(game.gameSeconds() - offered, 10.0, 0.05);
     } else {
       // Pressed, dragged off and released: no finish; a clean tap finishes.
-      const Vec2 at = centreOf(s->getBackButton());
+      const Vec2 at = worldCentre(s->getBackButton());
       game.touchDown(0, at);
       game.step(2, false);
       game.touchMove(0, at + Vec2(300, 200));

@@ -13,7 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/view/GLView.h"
+#include "support/NodePoints.h"
 #include "support/SaveFolder.h"
+#include "support/TouchStage.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/scroll/QMScrollLayer.h"
@@ -53,18 +55,12 @@ std::string sceneFile(Vec2 scroller) {
 
 // The scene file laid out as the scene base lays it, on a running scene, with real touches
 // through the view's queue on game time.
-class Kit : public ::testing::Test {
+class Kit : public fe::test::TouchStage {
  protected:
   void SetUp() override {
-    fe::Director* d = fe::Director::instance();
-    d->setOpenGLView(fe::HeadlessView::create(fe::Size(1363, 768)));
-    d->getOpenGLView()->setDesignResolutionSize(1363, 768, fe::ResolutionPolicy::NoBorder);
-    scene = fe::Scene::create();
-    d->runWithScene(scene);
-    tick(17);
+    TouchStage::SetUp();
     fe::FileUtils::instance().addSearchPath(folder.path(), true);
   }
-  void TearDown() override { fe::Director::shutdown(); }
 
   // Loads the box with `style`; the scroller is authored where the style rests it.
   void load(const CareKitStyle& style, float windowWidth = 1363) {
@@ -105,20 +101,13 @@ class Kit : public ::testing::Test {
   fe::Node* icon(int n) {
     return scroller->getItem(n - 1)->getContentNode()->getChildByName("ico");
   }
-  Vec2 worldCentre(fe::Node* n) {
-    const fe::Size s = n->getContentSize();
-    return n->convertToWorldSpace(Vec2(s.width * 0.5f, s.height * 0.5f));
-  }
+  Vec2 worldCentre(fe::Node* n) { return fe::test::worldCentre(n); }
 
-  void tick(int64_t ms) {
-    clock.advance(ms);
-    fe::Director::instance()->tick(false);
-  }
   void seconds(double s) {
     for (int i = 0; i < std::lround(s * 60); ++i) tick(17);
   }
   void queue(fe::EventTouch::Code code, Vec2 p) {
-    fe::Director::instance()->getOpenGLView()->queueTouch(code, 0, p);
+    touch(code, p);
     tick(17);
   }
   // A finger from `from` by `by` in eight moves; it stays down.
@@ -128,10 +117,8 @@ class Kit : public ::testing::Test {
   }
   void lift(Vec2 at) { queue(fe::EventTouch::Code::Ended, at); }
 
-  fe::ManualClock clock{1'700'000'000'000};
   fe::test::TempFolder folder;
   SaveFolder save;
-  fe::Scene* scene = nullptr;
   QMLayerJson* layer = nullptr;
   QMLayer* bar = nullptr;
   QMScrollLayer* scroller = nullptr;
