@@ -167,6 +167,18 @@ inline bool enterBuilding(GameDriver& game, P032* map, GameNumber building) {
   return false;
 }
 
+// From the title straight to game `number` through the loading screen, without the map, until
+// its scene of class T is shown; null when it does not show within `seconds`.
+template <class T>
+T* openFromTitle(GameDriver& game, GameNumber number, double seconds = 40) {
+  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
+  Loading::gotoScene(number, nullptr);
+  if (!waitShown(
+          game, [] { return shown<T>() != nullptr; }, seconds, "the scene"))
+    return nullptr;
+  return shown<T>();
+}
+
 // Title, map, then the building's game, until its scene of class T is shown.
 template <class T>
 T* enterFromTitle(GameDriver& game, GameNumber building) {

@@ -24,6 +24,7 @@
 #include "engine/settings/Settings.h"
 #include "engine/view/GLView.h"
 #include "support/GameDriver.h"
+#include "support/PlaySteps.h"
 #include "widgets/button/QMButton.h"
 #include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
@@ -35,17 +36,6 @@ namespace fe::test {
 namespace {
 
 using fe::bridge::ScriptedHost;
-
-// The scene that the running scene shows, looked for among its children (through a fade too).
-template <class T>
-T* shown() {
-  Scene* scene = Director::instance()->getRunningScene();
-  if (!scene) return nullptr;
-  for (Node* child : scene->getChildren()) {
-    if (auto* found = dynamic_cast<T*>(child)) return found;
-  }
-  return nullptr;
-}
 
 // A stand-in target scene that counts its creations and entries.
 struct Target {
@@ -415,12 +405,7 @@ TEST_F(StartUp, BackgroundAndReturn) {
 TEST_F(StartUp, Screenshots) {
   static PLoader room(kGameRoom, &Target::create<9>, nullptr);
   PLoader::loaderMap()[kGameRoom] = &room;
-  struct Shape {
-    const char* name;
-    Size frame;
-  };
-  for (const Shape& shape :
-       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     host.clearSent();
     GameOptions options;

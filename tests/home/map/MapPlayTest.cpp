@@ -129,22 +129,14 @@ TEST_F(Map, FromTheTitleByTouches) {
 
 // The map at three screen shapes, once the opening chain has ended.
 TEST_F(Map, Screenshots) {
-  struct Shape {
-    const char* name;
-    Size frame;
-  };
-  for (const Shape& shape :
-       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     SetUp();
     GameOptions options;
     options.frame = shape.frame;
     GameDriver game(options);
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    Loading::gotoScene(kGameHomeMap, nullptr);
-    ASSERT_TRUE(waitShown(
-        game, [] { return shown<P032>() != nullptr; }, 30, "the map"));
-    P032* map = shown<P032>();
+    P032* map = openFromTitle<P032>(game, kGameHomeMap, 30);
+    ASSERT_NE(map, nullptr);
     QMLayer* board = map->getMainSignIn()->getRewardLayer();
     ASSERT_NE(board, nullptr);
     ASSERT_TRUE(game.waitUntil([&] { return board->getScaleX() >= board->getSavedScaleX(); }, 10,

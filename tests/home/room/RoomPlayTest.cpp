@@ -395,11 +395,8 @@ TEST_F(Room, TipsLeadToTheShowAfterThreeGames) {
   GameManager::getInstance()->setPlayedGameArray(
       {GameData(kGameFeeding, 0), GameData(kGameWashing, 0), GameData(kGameRace, 0)});
   // The map would offer the show itself now, so the room is asked for directly.
-  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-  Loading::gotoScene(kGameRoom, nullptr);
-  ASSERT_TRUE(waitShown(
-      game, [] { return shown<P009>() != nullptr; }, 30, "the room"));
-  P009* room = shown<P009>();
+  P009* room = openFromTitle<P009>(game, kGameRoom, 30);
+  ASSERT_NE(room, nullptr);
   ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 8, "the room ready"));
   ASSERT_NE(room, nullptr);
   P009Popup_c* popup = room->getPopup();
@@ -439,11 +436,8 @@ TEST_F(Room, TipsLeadToTheShowAfterThreeGames) {
 TEST_F(Room, TheLongPageScrollsByItsArrows) {
   GameDriver game;
   ASSERT_TRUE(game.isRunning());
-  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-  Loading::gotoScene(kGameRoom, nullptr);
-  ASSERT_TRUE(waitShown(
-      game, [] { return shown<P009>() != nullptr; }, 30, "the room"));
-  P009* room = shown<P009>();
+  P009* room = openFromTitle<P009>(game, kGameRoom, 30);
+  ASSERT_NE(room, nullptr);
   ASSERT_TRUE(game.waitUntil([&] { return room->isMainTouchEnable(); }, 8, "the room ready"));
   game.tap(centre(room->getSliders()[4]->getButton()));
   ASSERT_TRUE(game.waitUntil([&] { return room->getSliderPage() == 5; }, 1, "page 5"));

@@ -62,12 +62,8 @@ class Jumping : public ::testing::Test {
 
   // Straight from the title into the level, until the game has started.
   P007* openLevel(GameDriver& game, int level) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
     P007::forcedLevel = level;
-    Loading::gotoScene(kGameJumping, nullptr);
-    if (!waitShown(
-            game, [] { return shown<P007>() != nullptr; }, 30, "the game"))
-      return nullptr;
+    if (!openFromTitle<P007>(game, kGameJumping, 30)) return nullptr;
     return started(game);
   }
 

@@ -332,11 +332,8 @@ TEST_F(Race, Screenshots) {
     GameOptions options;
     options.frame = shape.frame;
     GameDriver game(options);
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    Loading::gotoScene(kGameRace, nullptr);
-    ASSERT_TRUE(waitShown(
-        game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
-    P005* race = shown<P005>();
+    P005* race = openFromTitle<P005>(game, kGameRace, 40);
+    ASSERT_NE(race, nullptr);
     ASSERT_TRUE(waitForGo(game, race));
     const Vec2 home = race->getContainer()->getPosition();
     game.tap(kTapPoint);
@@ -362,11 +359,8 @@ TEST_F(Race, Screenshots) {
 TEST_F(Race, DogsKeepTheirRules) {
   GameDriver game;
   ASSERT_TRUE(game.isRunning());
-  game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-  Loading::gotoScene(kGameRace, nullptr);
-  ASSERT_TRUE(waitShown(
-      game, [] { return shown<P005>() != nullptr; }, 40, "the race"));
-  P005* race = shown<P005>();
+  P005* race = openFromTitle<P005>(game, kGameRace, 40);
+  ASSERT_NE(race, nullptr);
   ASSERT_TRUE(waitForGo(game, race));
   game.tap(kTapPoint);                     // no teaching in this race
   race->unschedule(&P005::surfingUpdate);  // the track stands still: nothing comes near

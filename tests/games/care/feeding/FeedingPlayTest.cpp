@@ -412,12 +412,7 @@ TEST_F(Feeding, EachDogAppearsAsItself) {
 // The kitchen at three screen shapes, a food at the mouth; the crumbs of a bite fly from the
 // mouth whatever the width.
 TEST_F(Feeding, Screenshots) {
-  struct Shape {
-    const char* name;
-    Size frame;
-  };
-  for (const Shape& shape :
-       {Shape{"16x9", {1363, 768}}, Shape{"4x3", {1024, 768}}, Shape{"2x1", {1536, 768}}}) {
+  for (const ScreenShape& shape : kScreenShapes) {
     SCOPED_TRACE(shape.name);
     SetUp();
     GameOptions options;

@@ -72,11 +72,7 @@ class Grooming : public ::testing::Test {
 
   // Straight from the title into the salon, as the loading screen takes any scene.
   P003* enterDirectly(GameDriver& game) {
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    Loading::gotoScene(kGameGrooming, nullptr);
-    waitShown(
-        game, [] { return shown<P003>() != nullptr; }, 40, "the salon");
-    P003* s = shown<P003>();
+    P003* s = openFromTitle<P003>(game, kGameGrooming, 40);
     if (s) game.waitUntil([&] { return s->getComb()->isEnabled(); }, 10, "the comb ready");
     return s;
   }
@@ -243,11 +239,8 @@ TEST_F(Grooming, SevenStepsFromTheMapAndTheLookIsSaved) {
   }
   if (game.life() == 1) {
     // The next launch: the dressing room's dog wears the look the salon made.
-    game.waitUntil([] { return shown<P031>() != nullptr; }, 4, "the title");
-    Loading::gotoScene(kGameDressing, nullptr);
-    ASSERT_TRUE(waitShown(
-        game, [] { return shown<P004>() != nullptr; }, 40, "the dressing room"));
-    P004* room = shown<P004>();
+    P004* room = openFromTitle<P004>(game, kGameDressing, 40);
+    ASSERT_NE(room, nullptr);
     ASSERT_NE(room->getDressLayer(), nullptr);
     Role* dog = room->getDressLayer()->getRole();
     ASSERT_NE(dog, nullptr);
