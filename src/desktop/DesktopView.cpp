@@ -20,15 +20,7 @@ DesktopView* DesktopView::create(const WindowSpec& request, const GLContextAttri
 
 bool DesktopView::open(const WindowSpec& request, const GLContextAttributes& a,
                        std::string& error) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+  desktop::requestGLES2Context(a);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

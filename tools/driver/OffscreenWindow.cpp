@@ -18,15 +18,7 @@ std::unique_ptr<OffscreenWindow> OffscreenWindow::open(int width, int height, st
     error = std::string("no video driver: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
-  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
-  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+  desktop::requestGLES2Context(a);
   std::unique_ptr<OffscreenWindow> w(new OffscreenWindow());
   w->width_ = width;
   w->height_ = height;
