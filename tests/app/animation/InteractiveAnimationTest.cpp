@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/Label.h"
+#include "support/BoxWidget.h"
 #include "widgets/base/QMBase.h"
 
 namespace {
@@ -17,37 +18,11 @@ namespace {
 using fe::Vec2;
 using IA = InteractiveAnimation;
 
-// The smallest widget: a 100 x 100 box that remembers its picture swaps.
-class Box : public fe::Node, public QMBase {
+// A box widget that counts as a sprite.
+class Box : public fe::test::BoxWidget {
  public:
   static Box* create() { return fe::createDefault<Box>(); }
-  bool init() override {
-    setContentSize(fe::Size(100, 100));
-    return true;
-  }
-  void onEnter() override {
-    doOnEnter();
-    Node::onEnter();
-  }
-  void onExit() override {
-    doOnExit();
-    Node::onExit();
-  }
   int getQMInstanceType() const override { return kSprite; }
-  void loadSpriteTexture(bool) override {}
-  void unloadSpriteTexture() override {}
-  fe::Size getContentScaleSize() override { return getContentSize() * getScaleX(); }
-  fe::Rect getContentRectInWorld() override {
-    return fe::transformRect(getNodeToWorldTransform(), getContentRectInNode());
-  }
-  fe::Rect getContentRectInNode() override { return fe::Rect(Vec2(), getContentSize()); }
-  QMBase* clone(bool, bool) override { return nullptr; }
-  void loadSpriteTextureAddSuffix(const char* suffix, const std::string& text, bool) override {
-    picture = std::string(suffix) + text;
-  }
-  void loadSpriteTextureRemoveSuffix(const char*, bool) override { picture.clear(); }
-
-  std::string picture;  // the suffix shown, "" for the normal picture
 };
 
 class Animations : public fe::Stage {

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/view/GLView.h"
+#include "support/BoxWidget.h"
 #include "support/TouchStage.h"
 #include "widgets/base/QMBase.h"
 
@@ -14,33 +15,7 @@ namespace {
 
 using fe::Vec2;
 
-// The smallest widget: a 100 x 100 box.
-class Box : public fe::Node, public QMBase {
- public:
-  static Box* create() { return fe::createDefault<Box>(); }
-  bool init() override {
-    setContentSize(fe::Size(100, 100));
-    return true;
-  }
-  void onEnter() override {
-    doOnEnter();
-    Node::onEnter();
-  }
-  void onExit() override {
-    doOnExit();
-    Node::onExit();
-  }
-  void loadSpriteTexture(bool) override {}
-  void unloadSpriteTexture() override {}
-  fe::Size getContentScaleSize() override { return getContentSize() * getScaleX(); }
-  fe::Rect getContentRectInWorld() override {
-    return fe::transformRect(getNodeToWorldTransform(), getContentRectInNode());
-  }
-  fe::Rect getContentRectInNode() override { return fe::Rect(Vec2(), getContentSize()); }
-  QMBase* clone(bool, bool) override { return nullptr; }
-  void loadSpriteTextureAddSuffix(const char*, const std::string&, bool) override {}
-  void loadSpriteTextureRemoveSuffix(const char*, bool) override {}
-};
+using Box = fe::test::BoxWidget;
 
 class WidgetTouch : public fe::test::TouchStage {
  protected:
