@@ -33,22 +33,8 @@ QMLayer* QMLayer::create() {
   return fe::createDefault<QMLayer>();
 }
 
-QMLayer::QMLayer() {
-  setCascadeColorEnabled(true);
-  setCascadeOpacityEnabled(true);
-}
-
-QMLayer::~QMLayer() {
-  if (protected_) protected_->detachOwner();
-}
-
 bool QMLayer::init() {
   return fe::Layer::init();
-}
-
-fe::Node* QMLayer::getProtectedNode() {
-  if (!protected_) protected_ = QMProtectedNode::create(this);
-  return protected_.get();
 }
 
 // --- Content rectangles ---
@@ -151,22 +137,9 @@ void QMLayer::setClipArea(const Rect& rect, bool inParentSpace) {
   clipEnabled_ = true;
 }
 
-void QMLayer::visitContent(fe::Renderer* renderer, const fe::Mat4& parentTransform,
-                           uint32_t parentFlags) {
-  if (!protected_) {
-    fe::Layer::visit(renderer, parentTransform, parentFlags);
-    return;
-  }
-  if (!visible_) return;
-  uint32_t flags = processParentFlags(parentTransform, parentFlags);
-  sortAllChildren();
-  protected_->visitWithOwner(renderer, modelView_, flags, children_,
-                             [&] { draw(renderer, modelView_, flags); });
-}
-
 void QMLayer::visit(fe::Renderer* renderer, const fe::Mat4& parentTransform, uint32_t parentFlags) {
   if (!clipEnabled_) {
-    visitContent(renderer, parentTransform, parentFlags);
+    visitWithProtected(renderer, parentTransform, parentFlags);
     return;
   }
   if (!visible_) return;
@@ -219,7 +192,7 @@ void QMLayer::visit(fe::Renderer* renderer, const fe::Mat4& parentTransform, uin
       glScissor(x0, y0, x1 - x0, y1 - y0);
   });
   renderer->openGroup(kFirst);
-  visitContent(renderer, parentTransform, parentFlags);
+  visitWithProtected(renderer, parentTransform, parentFlags);
   renderer->closeGroup();
   renderer->addCustomCommand(kFirst, [saved] {
     if (saved->wasOn) {
@@ -233,56 +206,6 @@ void QMLayer::visit(fe::Renderer* renderer, const fe::Mat4& parentTransform, uin
 
 // --- Engine hooks ---
 
-void QMLayer::onEnter() {
-  doOnEnter();
-  fe::Layer::onEnter();
-  if (protected_) protected_->ownerEntered();
-}
-
-void QMLayer::onExit() {
-  doOnExit();
-  fe::Layer::onExit();
-  if (protected_) protected_->ownerExited();
-}
-
-void QMLayer::onEnterTransitionDidFinish() {
-  fe::Layer::onEnterTransitionDidFinish();
-  if (protected_) protected_->ownerEnterTransitionFinished();
-}
-
-void QMLayer::onExitTransitionDidStart() {
-  fe::Layer::onExitTransitionDidStart();
-  if (protected_) protected_->ownerExitTransitionStarted();
-}
-
-void QMLayer::cleanup() {
-  fe::Layer::cleanup();
-  if (protected_) protected_->cleanup();
-}
-
 void QMLayer::update(float dt) {
   fe::Layer::update(dt);
-}
-
-void QMLayer::updateDisplayedOpacity(uint8_t parentOpacity) {
-  fe::Layer::updateDisplayedOpacity(parentOpacity);
-  if (protected_)
-    protected_->updateDisplayedOpacity(isCascadeOpacityEnabled() ? displayedOpacity_ : 255);
-}
-
-void QMLayer::updateDisplayedColor(const fe::Color3B& parentColor) {
-  fe::Layer::updateDisplayedColor(parentColor);
-  if (protected_)
-    protected_->updateDisplayedColor(isCascadeColorEnabled() ? displayedColor_
-                                                             : fe::Color3B::WHITE);
-}
-
-void QMLayer::setCascadeOpacityEnabled(bool on) {
-  fe::Layer::setCascadeOpacityEnabled(on);
-  if (protected_) protected_->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
-}
-
-void QMLayer::setCascadeColorEnabled(bool on) {
-  fe::Layer::setCascadeColorEnabled(on);
-  if (protected_) protected_->updateDisplayedColor(on ? displayedColor_ : fe::Color3B::WHITE);
 }

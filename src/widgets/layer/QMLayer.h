@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Scene.h"
 #include "widgets/base/QMBase.h"
-#include "widgets/sprite/QMProtectedNode.h"
+#include "widgets/sprite/QMProtectedOwner.h"
 
 // The container widget: an engine layer with widget behaviour. Its content is the union of its
 // widget children, it loads and unloads their pictures together, it can clip its drawing to a
@@ -14,12 +14,9 @@
 // Subclasses seed the content rectangle with initContentRectInWorldEdge, override the rectangle
 // operations when their content is something else, and call QMLayer's enter and exit hooks so
 // that their touch listeners follow the scene.
-class QMLayer : public fe::Layer, public QMBase {
+class QMLayer : public QMProtectedOwner<fe::Layer> {
  public:
   static QMLayer* create();
-
-  QMLayer();
-  ~QMLayer() override;
 
   bool init() override;
   int getQMInstanceType() const override { return kLayer; }
@@ -57,33 +54,16 @@ class QMLayer : public fe::Layer, public QMBase {
   // The clip area in pixels of the target it was last drawn into.
   const fe::Rect& getScreenClipRect() const { return screenClipRect_; }
 
-  bool hasProtectedNode() const { return protected_ != nullptr; }
-  // Made on first use.
-  fe::Node* getProtectedNode();
-
-  // --- Engine hooks, passed on to the protected node ---
-  void onEnter() override;
-  void onExit() override;
-  void onEnterTransitionDidFinish() override;
-  void onExitTransitionDidStart() override;
-  void cleanup() override;
+  // --- Engine hooks ---
   void update(float dt) override;
   void visit(fe::Renderer* renderer, const fe::Mat4& parentTransform,
              uint32_t parentFlags) override;
-  void updateDisplayedOpacity(uint8_t parentOpacity) override;
-  void updateDisplayedColor(const fe::Color3B& parentColor) override;
-  void setCascadeOpacityEnabled(bool on) override;
-  void setCascadeColorEnabled(bool on) override;
 
  protected:
   // Loads (shows) or unloads (hides) the layer and its widget children.
   void spriteTexture(bool load, bool asynchronous);
-  // The drawing without clipping: the engine's, or with the protected node in a sprite's order.
-  void visitContent(fe::Renderer* renderer, const fe::Mat4& parentTransform, uint32_t parentFlags);
   // Copies this layer's widget properties and children into `copy`.
   void cloneInto(QMLayer* copy, bool copyCallbacks, bool clonePlainChildren);
-
-  fe::RefPtr<QMProtectedNode> protected_;
 
  private:
   bool clipEnabled_ = false;

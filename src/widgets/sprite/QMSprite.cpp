@@ -89,19 +89,8 @@ QMSprite* QMSprite::spriteWithoutLoad(const std::string& name) {
   });
 }
 
-QMSprite::QMSprite() {
-  setCascadeColorEnabled(true);
-  setCascadeOpacityEnabled(true);
-}
-
-QMSprite::~QMSprite() {
-  if (protected_) protected_->detachOwner();
-}
-
-fe::Node* QMSprite::getProtectedNode() {
-  if (!protected_) protected_ = QMProtectedNode::create(this);
-  return protected_.get();
-}
+QMSprite::QMSprite() = default;
+QMSprite::~QMSprite() = default;
 
 // --- Initialisation ---
 
@@ -291,65 +280,7 @@ QMBase* QMSprite::clone(bool copyCallbacks, bool clonePlainChildren) {
 
 // --- Engine hooks ---
 
-void QMSprite::onEnter() {
-  doOnEnter();
-  fe::Sprite::onEnter();
-  if (protected_) protected_->ownerEntered();
-}
-
-void QMSprite::onExit() {
-  doOnExit();
-  fe::Sprite::onExit();
-  if (protected_) protected_->ownerExited();
-}
-
-void QMSprite::onEnterTransitionDidFinish() {
-  fe::Sprite::onEnterTransitionDidFinish();
-  if (protected_) protected_->ownerEnterTransitionFinished();
-}
-
-void QMSprite::onExitTransitionDidStart() {
-  fe::Sprite::onExitTransitionDidStart();
-  if (protected_) protected_->ownerExitTransitionStarted();
-}
-
-void QMSprite::cleanup() {
-  fe::Sprite::cleanup();
-  if (protected_) protected_->cleanup();
-}
-
 void QMSprite::visit(fe::Renderer* renderer, const fe::Mat4& parentTransform,
                      uint32_t parentFlags) {
-  if (!protected_) {
-    fe::Sprite::visit(renderer, parentTransform, parentFlags);
-    return;
-  }
-  if (!visible_) return;
-  uint32_t flags = processParentFlags(parentTransform, parentFlags);
-  sortAllChildren();
-  protected_->visitWithOwner(renderer, modelView_, flags, children_,
-                             [&] { draw(renderer, modelView_, flags); });
-}
-
-void QMSprite::updateDisplayedOpacity(uint8_t parentOpacity) {
-  fe::Sprite::updateDisplayedOpacity(parentOpacity);
-  if (protected_)
-    protected_->updateDisplayedOpacity(isCascadeOpacityEnabled() ? displayedOpacity_ : 255);
-}
-
-void QMSprite::updateDisplayedColor(const fe::Color3B& parentColor) {
-  fe::Sprite::updateDisplayedColor(parentColor);
-  if (protected_)
-    protected_->updateDisplayedColor(isCascadeColorEnabled() ? displayedColor_
-                                                             : fe::Color3B::WHITE);
-}
-
-void QMSprite::setCascadeOpacityEnabled(bool on) {
-  fe::Sprite::setCascadeOpacityEnabled(on);
-  if (protected_) protected_->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
-}
-
-void QMSprite::setCascadeColorEnabled(bool on) {
-  fe::Sprite::setCascadeColorEnabled(on);
-  if (protected_) protected_->updateDisplayedColor(on ? displayedColor_ : fe::Color3B::WHITE);
+  visitWithProtected(renderer, parentTransform, parentFlags);
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/sprite/Sprite.h"
 #include "widgets/base/QMBase.h"
-#include "widgets/sprite/QMProtectedNode.h"
+#include "widgets/sprite/QMProtectedOwner.h"
 
 namespace fe {
 class SpriteFrame;
@@ -20,7 +20,7 @@ class Texture2D;
 //
 // The file name is a path for the texture cache, or a frame name of the sprite-frame cache when
 // the sprite was made from a frame.
-class QMSprite : public fe::Sprite, public QMBase {
+class QMSprite : public QMProtectedOwner<fe::Sprite> {
  public:
   // What an unloaded sprite shows.
   static constexpr const char* kPlaceholderFile = "base/none.png";
@@ -83,22 +83,9 @@ class QMSprite : public fe::Sprite, public QMBase {
   void setSpriteFileName(const std::string& name) { spriteFileName_ = name; }
   bool isSpriteLoaded() const { return loaded_; }
   bool isFromSpriteFrame() const { return fromSpriteFrame_; }
-  bool hasProtectedNode() const { return protected_ != nullptr; }
-  // Made on first use.
-  fe::Node* getProtectedNode();
-
-  // --- Engine hooks, passed on to the protected node ---
-  void onEnter() override;
-  void onExit() override;
-  void onEnterTransitionDidFinish() override;
-  void onExitTransitionDidStart() override;
-  void cleanup() override;
+  // --- Engine hooks ---
   void visit(fe::Renderer* renderer, const fe::Mat4& parentTransform,
              uint32_t parentFlags) override;
-  void updateDisplayedOpacity(uint8_t parentOpacity) override;
-  void updateDisplayedColor(const fe::Color3B& parentColor) override;
-  void setCascadeOpacityEnabled(bool on) override;
-  void setCascadeColorEnabled(bool on) override;
 
  protected:
   // Copies this sprite's own fields (not its children) into `copy`.
@@ -109,7 +96,6 @@ class QMSprite : public fe::Sprite, public QMBase {
   std::string spriteFileName_;
   bool loaded_ = true;
   bool fromSpriteFrame_ = false;
-  fe::RefPtr<QMProtectedNode> protected_;
 
  private:
   // What a "|" swap replaced, so that releasing it shows that again when no normal file name is
