@@ -220,6 +220,18 @@ void QMLayerJson::replaceSubNode(const std::string& key, fe::Node* node, bool co
   nodes_[index] = fe::WeakRef<fe::Node>(node);
 }
 
+bool QMLayerJson::initFromJsonFile(const std::string& file) {
+  bool flag = true;
+  auto tree = readJsonFromFile(file, &flag);
+  if (!tree) {
+    FE_LOGW(kTag, "%s: %s", "cannot read scene file", file.c_str());
+    return false;
+  }
+  bool ok = initFromJson(tree.get(), file);
+  disposeJson(std::move(tree), flag);
+  return ok;
+}
+
 void QMLayerJson::hangItemsFromTop(fe::Node* list) {
   if (list->getChildrenCount() == 0) return;
   fe::Node* first = list->getChildren().front();

@@ -128,6 +128,8 @@ class QMLayerJson : public QMLayer {
   virtual QMActionTimeline* getActionTimeline() const { return nullptr; }
   // Stores the file name, removes every child and empties the registry.
   virtual bool initFromJson(const QMJson::Item* tree, const std::string& file);
+  // Reads and builds the file; false when it cannot be read, nests itself or nests too deep.
+  bool initFromJsonFile(const std::string& file);
 
  protected:
   // Turns a widget's press effects off, on, or leaves them, as setSubNodeOnClick's effect says.

@@ -95,18 +95,6 @@ QMLayerJson1x* QMLayerJson1x::create(const std::string& file) {
   return layer;
 }
 
-bool QMLayerJson1x::initFromJsonFile(const std::string& file) {
-  bool flag = true;
-  auto tree = readJsonFromFile(file, &flag);
-  if (!tree) {
-    FE_LOGW(kTag, "%s: %s", "cannot read scene file", file.c_str());
-    return false;
-  }
-  bool ok = initFromJson(tree.get(), file);
-  disposeJson(std::move(tree), flag);
-  return ok;
-}
-
 std::string QMLayerJson1x::getJsonOptionsPath(const Item* options, const char* key) {
   return QMJson::getString(QMJson::child(options, key), "path", "");
 }

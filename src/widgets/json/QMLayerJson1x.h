@@ -44,7 +44,6 @@ class QMLayerJson1x : public QMLayerJson {
   void stopAnimation(const std::string& name);
   bool isAnimationLoop(const std::string& name) const;
   bool isAnimationPlaying(const std::string& name) const;
-  bool initFromJsonFile(const std::string& file);
 
   static int getJsonNodeType(const QMJson::Item* widget) { return jsonNodeType1x(widget); }
   // The "path" of an image reference in the options.

@@ -60,18 +60,6 @@ QMLayerJson2x* QMLayerJson2x::create(const std::string& file) {
 
 QMLayerJson2x::~QMLayerJson2x() = default;
 
-bool QMLayerJson2x::initFromJsonFile(const std::string& file) {
-  bool flag = true;
-  auto tree = readJsonFromFile(file, &flag);
-  if (!tree) {
-    FE_LOGW(kTag, "%s: %s", "cannot read scene file", file.c_str());
-    return false;
-  }
-  bool ok = initFromJson(tree.get(), file);
-  disposeJson(std::move(tree), flag);
-  return ok;
-}
-
 bool QMLayerJson2x::initFromJson(const Item* tree, const std::string& file) {
   std::vector<std::string>& chain = filesBeingRead();
   if (std::find(chain.begin(), chain.end(), file) != chain.end()) {

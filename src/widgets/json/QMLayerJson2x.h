@@ -61,8 +61,6 @@ class QMLayerJson2x : public QMLayerJson {
                                            int kind);
   fe::Node* readJsonNodeOptionsTMXTiledMap(const QMJson::Item* object, const std::string& name);
   fe::Node* readJsonNodeOptionsLayerJson(const QMJson::Item* object, fe::Node* node);
-  // Reads and builds the file; false when it cannot be read, nests itself or nests too deep.
-  bool initFromJsonFile(const std::string& file);
 
   static int getJsonNodeType(const QMJson::Item* object) { return jsonNodeType2x(object); }
 

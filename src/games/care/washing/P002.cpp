@@ -58,6 +58,13 @@ void P002::initSceneJson(const char* file) {
   ZRMBaseExtension::initSceneJson(file);
 }
 
+fe::Rect P002::worldRectOf(fe::Node* node) {
+  const fe::Size s = node->getContentSize();
+  const Vec2 a = node->convertToWorldSpace(Vec2());
+  const Vec2 b = node->convertToWorldSpace(Vec2(s.width, s.height));
+  return fe::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
 bool P002::init() {
   if (!PBase::init()) return false;
   initSceneJson(kSceneFile);

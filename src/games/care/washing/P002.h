@@ -29,6 +29,8 @@ class P002 : public ZRMBaseExtension {
  public:
   static fe::Node* createSceneNode(void* data);
   static void asyncLoadSceneResource();
+  // The box spanned by a node's bottom-left and top-right corners in world space.
+  static fe::Rect worldRectOf(fe::Node* node);
 
   ~P002() override;
 

@@ -19,13 +19,6 @@ constexpr int kDryDone = 16;   // every slot below this ends the step
 constexpr int kBellySlot = 3;  // drying "wet_b2" also dries the legs and the tail
 constexpr float kClimb = 280;
 constexpr float kExitX = 1490;
-
-fe::Rect worldRectOf(QMLayer* layer) {
-  const fe::Size s = layer->getContentSize();
-  const Vec2 a = layer->convertToWorldSpace(Vec2());
-  const Vec2 b = layer->convertToWorldSpace(Vec2(s.width, s.height));
-  return fe::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
 }  // namespace
 
 void P002::blowerStepInit() {
@@ -89,7 +82,7 @@ bool P002::onBlowerTouchAble(fe::Node*, QMTouchEvent* event) {
 
 void P002::blowerDryUpdate(float) {
   if (!dog || !drierCollision) return;
-  const fe::Rect air = worldRectOf(drierCollision);
+  const fe::Rect air = P002::worldRectOf(drierCollision);
   auto dry = [this](int slot) {
     wetness[slot] = std::max(0, wetness[slot] - kDryStep);
     applyWetness(slot);

@@ -31,13 +31,6 @@ std::string numbered(const char* format, int n) {
   return text;
 }
 
-fe::Rect worldRectOf(fe::Node* layer) {
-  const fe::Size s = layer->getContentSize();
-  const Vec2 a = layer->convertToWorldSpace(Vec2());
-  const Vec2 b = layer->convertToWorldSpace(Vec2(s.width, s.height));
-  return fe::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
-
 Vec2 positionOf(fe::Node* parent, const char* name) {
   fe::Node* n = parent ? parent->getChildByName(name) : nullptr;
   return n ? n->getPosition() : Vec2();
@@ -142,7 +135,7 @@ void P002::perfumeOnBoxUpdate(float) {
   }
   for (int i = 0; i < 3; ++i) {
     if (!targetAreas[i]) continue;
-    if (worldRectOf(targetAreas[i]).containsPoint(v)) {
+    if (P002::worldRectOf(targetAreas[i]).containsPoint(v)) {
       if (heldPerfumeNumber == targetPerfume[i]) continue;
       sprayTarget = i;
       spraying = true;

@@ -19,13 +19,6 @@ constexpr int kWetGain = 8;
 constexpr int kWetDone = 249;  // every slot above this ends the step
 constexpr float kShowerFloor = 635;
 constexpr float kShowerExitY = 1165;
-
-fe::Rect worldRectOf(QMLayer* layer) {
-  const fe::Size s = layer->getContentSize();
-  const Vec2 a = layer->convertToWorldSpace(Vec2());
-  const Vec2 b = layer->convertToWorldSpace(Vec2(s.width, s.height));
-  return fe::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-}
 }  // namespace
 
 fe::Rect P002::wetSlotRect(int slot) const {
@@ -83,7 +76,7 @@ void P002::onShowerMoving(fe::Node*, QMTouchEvent*) {
 
 void P002::showerWashUpdate(float) {
   if (!dog || !showerCollision) return;
-  const fe::Rect water = worldRectOf(showerCollision);
+  const fe::Rect water = P002::worldRectOf(showerCollision);
   bool hit = false;
   for (int i = 0; i < 8 && !hit; ++i) {
     if (!wetSlotRect(i).intersectsRect(water)) continue;
