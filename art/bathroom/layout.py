@@ -18,6 +18,7 @@ Where the code relies on this layout:
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 import pictures as P
 
 W, H = 1363, 768
@@ -57,20 +58,8 @@ POP_PLACES = [(330, 560), (470, 610), (610, 575), (750, 615), (890, 560), (1030,
               (540, 480), (680, 455), (820, 470), (960, 440), (470, 340), (900, 330)]
 
 
-class ScrollView(sf.Node):
-    ctype = "ScrollViewObjectData"
-
-    def __init__(self, name, x, y, size, inner, **kw):
-        super().__init__(name, x, y, anchor=(0, 0), size=size, ClipAble=True, ScrollDirectionType="Vertical",
-                         InnerNodeSize={"Width": size[0], "Height": inner}, IsBounceEnabled=True, TouchEnable=True, **kw)
-
-
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, size=P.size_of(image), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def label(name, text, x, y, size=22, colour=(255, 255, 255), outline=((40, 110, 168), 3)):
@@ -87,7 +76,8 @@ def item(n, top, icon):
 
 def prop_box(name, icon):
     bar = layer(name, *BAR_PARK)
-    scroll = ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, 6 * ITEM_STEP - (ITEM_STEP - ITEM))
+    scroll = sf.ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, (SCROLL_SIZE[0], 6 * ITEM_STEP - (ITEM_STEP - ITEM)),
+                           TouchEnable=True)
     top = SCROLL_SIZE[1] - 8
     for n in range(1, 7):
         scroll.add(item(n, top - (n - 1) * ITEM_STEP, icon(n)))

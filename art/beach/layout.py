@@ -12,6 +12,7 @@ dog runs in from the right and everything that must be seen stays within the 4:3
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 from common.settlement import add_settlement, ICONS
 import pictures as P
 
@@ -42,10 +43,6 @@ class Particle(sf.Node):
 
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, size=P.size_of(image), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def label(name, text, x, y, size=34, colour=(255, 255, 255), outline=((150, 88, 30), 4)):

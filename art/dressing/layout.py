@@ -11,6 +11,7 @@ Every track keys one node only inside its own ranges, so no foreign track spans 
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 import pictures
 
 W, H = 1363, 768
@@ -44,19 +45,6 @@ def sprite(name, image, x, y, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, size=size, anchor=anchor, **kw)
 
 
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
-
-
-class ScrollView(sf.Layer):
-    """A clipped vertical shelf: its box is the viewport, the items hang from its top."""
-    ctype = "ScrollViewObjectData"
-
-    def __init__(self, name, x, y, size, inner):
-        super().__init__(name, x, y, anchor=(0, 0), size=size, ClipAble=True, ScrollDirectionType="Vertical",
-                         InnerNodeSize={"Width": inner[0], "Height": inner[1]}, IsBounceEnabled=True)
-
-
 def zone_boxes():
     """(centre x, centre y, w, h) of each drop zone in the dog's layer, over a dog at PET."""
     x, y, s = PET[0] - 10 * PET_SCALE, PET[1], PET_SCALE
@@ -80,7 +68,7 @@ def cabinet(d):
     c = layer(f"cabinet_layer{d:02d}", SHELF_SHUT, H / 2, (sw, sh), anchor=(0.5, 0.5))
     c.add(sprite("bg", f"{DRESS}/cabinet.png", sw / 2, sh / 2))
     vx, vy = (sw - VIEW[0]) / 2, (sh - VIEW[1]) / 2 - 6
-    sv = ScrollView("ScrollView", vx, vy, VIEW, (VIEW[0], 24 * ITEM_H))
+    sv = sf.ScrollView("ScrollView", vx, vy, VIEW, (VIEW[0], 24 * ITEM_H))
     for k in range(1, 25):
         it = layer(f"cabinet_{k:02d}", 0, VIEW[1] - k * ITEM_H, (VIEW[0], ITEM_H))
         it.add(sprite("ico", f"{DRESS}/ico/suit{d:02d}/suit_{k:02d}.png", VIEW[0] / 2, ITEM_H / 2, size=(ICON, ICON)),

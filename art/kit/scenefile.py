@@ -93,6 +93,21 @@ class Layer(Node):
         super().__init__(name, x, y, **kw)
 
 
+def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
+    """A layer placed by its bottom-left corner."""
+    return Layer(name, x, y, anchor=anchor, size=size, **kw)
+
+
+class ScrollView(Node):
+    """A clipped scroller placed by its bottom-left corner: its box is the viewport, `inner` the
+    (width, height) of what scrolls inside it, `direction` "Vertical" or "Horizontal"."""
+    ctype = "ScrollViewObjectData"
+
+    def __init__(self, name, x, y, size, inner, direction="Vertical", **kw):
+        super().__init__(name, x, y, anchor=(0, 0), size=size, ClipAble=True, ScrollDirectionType=direction,
+                         InnerNodeSize={"Width": inner[0], "Height": inner[1]}, IsBounceEnabled=True, **kw)
+
+
 class Scene:
     def __init__(self, name, width=1363, height=768):
         self.root = Layer(name, anchor=(0, 0), size=(width, height))

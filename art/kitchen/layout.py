@@ -12,6 +12,7 @@ items, authored exactly where it rests when open, (-65, -173), since its clip is
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 from care import propbox
 import foods
 import pictures as P
@@ -37,20 +38,8 @@ FOODBAR_PARK = (3000, 350)     # the open box's layer before it is placed over t
 FRAMES_IN, FRAMES_OUT = (0, 30), (40, 70)
 
 
-class ScrollView(sf.Node):
-    ctype = "ScrollViewObjectData"
-
-    def __init__(self, name, x, y, size, inner, **kw):
-        super().__init__(name, x, y, anchor=(0, 0), size=size, ClipAble=True, ScrollDirectionType="Vertical",
-                         InnerNodeSize={"Width": size[0], "Height": inner}, IsBounceEnabled=True, TouchEnable=True, **kw)
-
-
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, size=P.size_of(image), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def label(name, text, x, y, size=22):
@@ -70,7 +59,8 @@ def item(n, top):
 
 def food_box():
     bar = layer("foodBar", *FOODBAR_PARK)
-    scroll = ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, 10 * ITEM_STEP - (ITEM_STEP - ITEM))
+    scroll = sf.ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, (SCROLL_SIZE[0], 10 * ITEM_STEP - (ITEM_STEP - ITEM)),
+                           TouchEnable=True)
     top = SCROLL_SIZE[1] - 8
     for n in range(1, 11):
         scroll.add(item(n, top - (n - 1) * ITEM_STEP))

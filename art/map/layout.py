@@ -6,6 +6,7 @@ Scene space: 1363 x 768, y up. The map strip is WIDTH wide; the buildings stand 
 their layers' rectangles are where a tap enters them.
 """
 from kit import scenefile as sf
+from kit.scenefile import layer
 import buildings
 import pieces
 import village
@@ -57,10 +58,6 @@ class Label(sf.Node):
 
 def sprite(name, image, x, y, anchor=(0.5, 0.5), scale=1, **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, scale=(scale, scale), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def thing(name, kind, x, y, scale=1):

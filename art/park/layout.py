@@ -13,6 +13,7 @@ import os
 import random
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 from common.settlement import add_settlement
 import pictures as P
 
@@ -49,10 +50,6 @@ DASH_END = (2700, 4300)  # where a dash that starts at a star ends, from the sta
 
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, size=P.size_of(image), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def label(name, text, x, y, size=36):

@@ -9,6 +9,7 @@ thrown away (0.3 x the bar's height).
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 import pieces
 import props
 
@@ -33,19 +34,6 @@ def sprite(name, image, x, y, size, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, size=size, anchor=anchor, **kw)
 
 
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
-
-
-class ScrollView(sf.Layer):
-    """A clipped horizontal scroller: its box is the viewport, its children are the items."""
-    ctype = "ScrollViewObjectData"
-
-    def __init__(self, name, x, y, size, inner):
-        super().__init__(name, x, y, anchor=(0, 0), size=size, ClipAble=True, ScrollDirectionType="Horizontal",
-                         InnerNodeSize={"Width": inner[0], "Height": inner[1]}, IsBounceEnabled=True)
-
-
 def wall():
     bg = layer("bg", 0, 0, (W, H))
     for tile in (1, 2):
@@ -68,7 +56,8 @@ def slide_layer():
     s.add(bar)
     for page in range(1, 6):
         count = COUNTS[page]
-        sv = ScrollView(f"items_{page:02d}", SCROLL_X, SCROLL_Y, (W - 2 * SCROLL_X, ITEM_H), (count * ITEM_W, ITEM_H))
+        sv = sf.ScrollView(f"items_{page:02d}", SCROLL_X, SCROLL_Y, (W - 2 * SCROLL_X, ITEM_H), (count * ITEM_W, ITEM_H),
+                           "Horizontal")
         for j in range(1, count + 1):
             sv.add(item(page, j))
         s.add(sv)

@@ -12,6 +12,7 @@ animations played without an offset ("pet_01", "makerDown", "makerDup", "colorIn
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 from care import propbox
 from dogs.breeds import BREEDS
 import pictures as P
@@ -47,14 +48,6 @@ FRAMES = {
 }
 
 
-class ScrollView(sf.Node):
-    ctype = "ScrollViewObjectData"
-
-    def __init__(self, name, x, y, size, inner, **kw):
-        super().__init__(name, x, y, anchor=(0, 0), size=size, ClipAble=True, ScrollDirectionType="Vertical",
-                         InnerNodeSize={"Width": size[0], "Height": inner}, IsBounceEnabled=True, TouchEnable=True, **kw)
-
-
 class Particle(sf.Node):
     ctype = "ParticleObjectData"
 
@@ -65,10 +58,6 @@ class Particle(sf.Node):
 
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, size=P.size_of(image), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def tool(name, image, grip, tip, rotation=0):
@@ -101,7 +90,7 @@ def hairstyle_layer():
     plist.add(Particle("bubbles", "particles/P003_machine01.plist"), Particle("sparks", "particles/P003_machine02.plist", 0, 40))
     maker = layer("hairmaker", STYLE_OFF, 0, STYLE_SIZE)
     inner = 12 * STYLE_STEP + 16
-    scroll = ScrollView("ScrollView", 0, 0, STYLE_SIZE, inner)
+    scroll = sf.ScrollView("ScrollView", 0, 0, STYLE_SIZE, (STYLE_SIZE[0], inner), TouchEnable=True)
     # items hang from the viewport's top
     for n in range(1, 13):
         scroll.add(style_button(n, STYLE_SIZE[1] - 8 - (n - 1) * STYLE_STEP))
@@ -131,7 +120,7 @@ def item(n, top, icon, eyes=False):
 def prop_box(name, icon, eyes=False):
     bar = layer(name, *BAR_PARK, visible=False)
     inner = 12 * ITEM_STEP - (ITEM_STEP - ITEM)
-    scroll = ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, inner)
+    scroll = sf.ScrollView("ScrollView__Bar", *SCROLL_POS, SCROLL_SIZE, (SCROLL_SIZE[0], inner), TouchEnable=True)
     top = SCROLL_SIZE[1] - 8
     for n in range(1, 13):
         scroll.add(item(n, top - (n - 1) * ITEM_STEP, icon, eyes))

@@ -11,6 +11,7 @@ bottom of the vote stage; "button_in" and "button_out" pop the thumbs in and out
 import os
 
 from kit import scenefile as sf
+from kit.scenefile import layer
 import pictures as P
 import skeletons as S
 
@@ -33,10 +34,6 @@ F_BUTTON_OUT = (80, 88)
 
 def sprite(name, image, x=0, y=0, anchor=(0.5, 0.5), **kw):
     return sf.Sprite(name, image, x, y, anchor=anchor, size=P.size_of(image), **kw)
-
-
-def layer(name, x=0, y=0, size=(0, 0), anchor=(0, 0), **kw):
-    return sf.Layer(name, x, y, anchor=anchor, size=size, **kw)
 
 
 def label(name, text, x, y, size=34, colour=(255, 255, 255), outline=((168, 58, 91), 4)):

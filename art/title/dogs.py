@@ -29,7 +29,7 @@ def chain(name, parts):
     keys = set()
     for p in parts:
         keys |= set(p.channels)
-    for key in keys:
+    for key in sorted(keys):
         def fn(tt, key=key):
             for p, s in zip(reversed(parts), reversed(starts)):
                 if tt >= s - 1e-9:
