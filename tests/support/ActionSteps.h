@@ -308,8 +308,10 @@ inline bool photoAt(GameDriver& game, P008* show, int n, int pose = 2) {
   return true;
 }
 
-// Photos under whichever frame is active until the clock runs out and the vote begins.
-inline bool photosUntilTheVote(GameDriver& game, P008* show) {
+// Photos under whichever frame is active until the clock runs out and the vote begins;
+// `taken` runs after each photo's tap.
+inline bool photosUntilTheVote(GameDriver& game, P008* show,
+                               const std::function<void()>& taken = {}) {
   for (int tries = 0; show->getStage() == 1 && tries < 80; ++tries) {
     if (show->isDogBusy() || show->isPhotoInProgress()) {
       game.stepSeconds(0.2);
@@ -321,6 +323,7 @@ inline bool photosUntilTheVote(GameDriver& game, P008* show) {
       continue;
     }
     photoAt(game, show, n);
+    if (taken) taken();
     stepUntil(
         game, [&] { return !show->isDogBusy(); }, 5);
   }

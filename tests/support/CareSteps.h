@@ -229,6 +229,15 @@ inline Vec2 pullOut(GameDriver& game, QMScrollLayer* scroller, int n) {
   return finger;
 }
 
+// A flea that a tap catches now: shown whole, not caught and not running off; null when none is.
+inline QMSkeletonAnimation* fleaInReach(P002* w) {
+  for (Node* n : w->fleaClip->getChildren()) {
+    auto* flea = dynamic_cast<QMSkeletonAnimation*>(n);
+    if (flea && flea->isEnabled() && flea->getUserTag() == 0 && flea->getScale() >= 1) return flea;
+  }
+  return nullptr;
+}
+
 // Holds a tool over the dog, `offset` from its feet, until the step moves on to `next`.
 inline bool holdOver(GameDriver& game, P002* w, QMSprite* tool, Vec2 offset, int next) {
   Vec2 finger = grip(tool);
@@ -258,14 +267,10 @@ inline bool playStep(GameDriver& game, P002* w) {
           game,
           [&] {
             if (w->currentStep != 1) return true;
-            for (Node* n : w->fleaClip->getChildren()) {
-              auto* flea = dynamic_cast<QMSkeletonAnimation*>(n);
-              if (!flea || !flea->isEnabled() || flea->getUserTag() != 0 || flea->getScale() < 1)
-                continue;
-              game.tap(worldPosition(flea));
-              return w->currentStep != 1;
-            }
-            return false;
+            QMSkeletonAnimation* flea = fleaInReach(w);
+            if (!flea) return false;
+            game.tap(worldPosition(flea));
+            return w->currentStep != 1;
           },
           60);
       return true;

@@ -157,24 +157,9 @@ class Show : public ::testing::Test {
     ASSERT_TRUE(game.waitUntil([&] { return show->getClockTicks() < 440; }, 8, "the clock"));
 
     // Photos until the clock runs out.
-    int tries = 0;
-    while (show->getStage() == 1 && tries < 60) {
-      ++tries;
-      if (show->isDogBusy() || show->isPhotoInProgress()) {
-        game.stepSeconds(0.2);
-        continue;
-      }
-      const int n = show->isFrameActive(1) ? 1 : show->isFrameActive(2) ? 2 : 0;
-      if (n == 0) {
-        game.stepSeconds(0.3);
-        continue;
-      }
-      show::photoAt(game, show, n);
+    ASSERT_TRUE(show::photosUntilTheVote(game, show, [&] {
       if (show->getPhotoCount() == 3) game.screenshot("show/photos");
-      stepUntil(
-          game, [&] { return !show->isDogBusy(); }, 5);
-    }
-    ASSERT_TRUE(game.waitUntil([&] { return show->getStage() == 2; }, 60, "the vote"));
+    }));
     EXPECT_GE(show->getPhotoCount(), 3);
     EXPECT_EQ(P008TestAccess::heldBackgrounds(*show), "0100");
     EXPECT_TRUE(

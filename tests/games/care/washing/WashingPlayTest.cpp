@@ -111,15 +111,11 @@ void Washing::playThrough(const Shape& shape) {
   ASSERT_TRUE(game.waitUntil(
       [&] {
         if (w->currentStep != 1) return true;
-        for (Node* n : w->fleaClip->getChildren()) {
-          auto* flea = dynamic_cast<QMSkeletonAnimation*>(n);
-          if (!flea || !flea->isEnabled() || flea->getUserTag() != 0 || flea->getScale() < 1)
-            continue;
-          game.tap(world(flea));
-          ++taps;
-          return w->currentStep != 1;
-        }
-        return false;
+        QMSkeletonAnimation* flea = washing::fleaInReach(w);
+        if (!flea) return false;
+        game.tap(world(flea));
+        ++taps;
+        return w->currentStep != 1;
       },
       60, "ten fleas caught"));
   EXPECT_GE(taps, 10);
