@@ -18,6 +18,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
@@ -361,6 +362,12 @@ void PBase::countDownTime() {
     countDown_->setScale(0.8f);
     countDown_->saveCurrentPosition();
     Common::sound.play("common:com_count");
+    // The later numbers and "go" decode on a worker meanwhile, so that no step of the count
+    // stalls a frame decoding its picture.
+    for (const char* later : {"game/common/tips/view_2.png", "game/common/tips/view_1.png",
+                              "game/common/tips/go.png"}) {
+      fe::TextureCache::instance().addImageAsync(later, nullptr);
+    }
   }
   const int n = static_cast<int>(countDown_->getUserTag()) - 1;
   char file[48];

@@ -27,6 +27,11 @@ bool gTearingDown = false;
 // left to itself the allocator raises the bound to the largest block freed so far, and the
 // pixels of a scene gone stay resident among the small blocks of the next.
 constexpr int kOwnMappingBytes = 256 * 1024;
+// Every frame the GL driver and the draw lists take a few hundred KB at the top of the heap and
+// give them back. Trimmed at the allocator's usual bound (128 KB), each give-back is handed to
+// the system, which flushes the page tables of every core, and each take faults the pages in
+// again. Up to this much free at the top stays for the next frame; a purge still trims it all.
+constexpr int kKeptTopBytes = 4 * 1024 * 1024;
 #endif
 }  // namespace
 
@@ -69,6 +74,7 @@ Director::Director()
       renderer_(std::make_unique<Renderer>()) {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 #endif
 }
 

@@ -23,7 +23,7 @@ struct KeepAlive {
 }  // namespace
 
 struct Scheduler::Timer {
-  Callback fn;
+  Callback fn;  // set once: a timer scheduled again under its key keeps its callback
   const void* target;
   std::string key;
   Ref* keepAlive;
@@ -39,7 +39,8 @@ struct Scheduler::Timer {
 };
 
 struct Scheduler::UpdateEntry {
-  Callback fn;
+  // Shared, so that an update that replaces its own callback finishes running the old one.
+  std::shared_ptr<const Callback> fn;
   const void* target;
   Ref* keepAlive;
   int priority;
@@ -93,13 +94,13 @@ void Scheduler::scheduleUpdate(Callback fn, const void* target, int priority, bo
                                Ref* keepAlive) {
   for (auto& u : updates_) {
     if (!u->dead && u->target == target) {
-      u->fn = std::move(fn);
+      u->fn = std::make_shared<const Callback>(std::move(fn));
       u->priority = priority;
       return;
     }
   }
   auto entry = std::make_shared<UpdateEntry>();
-  entry->fn = std::move(fn);
+  entry->fn = std::make_shared<const Callback>(std::move(fn));
   entry->target = target;
   entry->keepAlive = keepAlive;
   entry->priority = priority;
@@ -196,8 +197,10 @@ void Scheduler::update(float dt) {
   for (auto& u : updates) {
     if (u->dead || u->firstUpdate > updateIndex_ || isTargetPaused(u->target)) continue;
     KeepAlive hold(u->keepAlive);
-    Callback fn = u->fn;  // the callback may replace or remove itself
-    fn(dt);
+    // The callback may replace or remove itself: hold on to this one. Copying the function
+    // itself would allocate for most callbacks, every update.
+    std::shared_ptr<const Callback> fn = u->fn;
+    (*fn)(dt);
   }
 
   std::vector<std::shared_ptr<Timer>> timers = timers_;
@@ -216,8 +219,8 @@ void Scheduler::update(float dt) {
       needsCompact_ = true;
     }
     KeepAlive hold(t->keepAlive);
-    Callback fn = t->fn;
-    fn(sinceLast);
+    // The snapshot keeps the timer, and so its callback, alive through the call.
+    t->fn(sinceLast);
   }
   --updating_;
   if (!updating_) compact();

@@ -98,6 +98,11 @@ std::string RoleDressData::getImageCreateFilePath(SaveType type) const {
 
 // --- RoleDressManager ---
 
+namespace {
+// The eyelash pictures a blink goes through, 1 being open.
+constexpr int kWinkStates = 3;
+}  // namespace
+
 RoleDressManager* RoleDressManager::create(Role* role) {
   if (!role) return nullptr;
   RoleDressManager* manager = new RoleDressManager();
@@ -136,6 +141,15 @@ void RoleDressManager::loadAllDress() {
   loadHairRender();
   loadEyeBall();
   loadRoleSticker();
+  // The blinks swap the eyelash pictures from the rig's events; their pictures decode on a
+  // worker now, so that the first blink of each state does not stall its frame decoding one.
+  for (int state = 1; state <= kWinkStates; ++state) {
+    for (bool first : {true, false}) {
+      std::string file = getEyeLashFile(state, first);
+      if (QMUtils::fileExists(file.c_str()))
+        fe::TextureCache::instance().addImageAsync(file, nullptr);
+    }
+  }
 }
 
 int RoleDressManager::setDress(int category, int item, bool noSave) {

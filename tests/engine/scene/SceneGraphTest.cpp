@@ -154,6 +154,24 @@ TEST_F(SceneGraph, ACallbackMayRemoveItsOwnNode) {
   EXPECT_FALSE(weak);
 }
 
+TEST_F(SceneGraph, AnUpdateThatReplacesItselfFinishesAndTheNewOneRunsFromTheNextUpdate) {
+  Scheduler* scheduler = Director::instance()->getScheduler();
+  std::vector<std::string> log;
+  int target = 0;
+  // The captured name is long enough to live on the heap: reading it after the replacement
+  // finds it gone if the running callback was destroyed under it.
+  const std::string first = "the first update, with a name too long for small storage";
+  scheduler->scheduleUpdate(
+      [&, first](float) {
+        scheduler->scheduleUpdate([&](float) { log.push_back("second"); }, &target, 0, false);
+        log.push_back(first);
+      },
+      &target, 0, false);
+  ticks(3);
+  scheduler->unscheduleUpdate(&target);
+  EXPECT_EQ(log, (std::vector<std::string>{first, "second", "second"}));
+}
+
 TEST_F(SceneGraph, ReplaceSceneCallsEachHookOnceInOrder) {
   std::vector<std::string> log;
   struct Hooked : Scene {
