@@ -115,6 +115,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
   width_ = width;
   height_ = height;
   premultiplied_ = premultiplied;
+  ++revision_;
   opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);
   visible_ = opaque_ || drawnInto_
                  ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height))
@@ -163,6 +164,7 @@ void Texture2D::setTexParameters(unsigned minFilter, unsigned magFilter, unsigne
 void Texture2D::updateSubImage(const uint8_t* rgba, int x, int y, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return;
   ensureStorage();
+  ++revision_;
   opaque_ = opaque_ && allOpaque(rgba, width, height, width);
   visible_ = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
   glBindTexture(GL_TEXTURE_2D, name_);
@@ -174,6 +176,7 @@ void Texture2D::replacePixels(const uint8_t* rgba, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return;
   if (name_) glDeleteTextures(1, &name_);
   glGenTextures(1, &name_);
+  ++revision_;
   minFilter_ = magFilter_ = GL_LINEAR;
   wrapS_ = wrapT_ = GL_CLAMP_TO_EDGE;
   opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);

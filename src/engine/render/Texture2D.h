@@ -49,6 +49,10 @@ class Texture2D : public Ref {
   // needs nothing outside it.
   const Rect& getVisibleBox() const { return visible_; }
 
+  // Counts the times the pixels were given or changed from the processor (not drawing into the
+  // texture): a holder that knows what the pixels are can tell whether that still holds.
+  uint32_t getRevision() const { return revision_; }
+
   // Bytes of pixel storage that live textures hold in the GL, for measuring memory.
   static int64_t liveBytes();
 
@@ -81,6 +85,7 @@ class Texture2D : public Ref {
   bool opaque_ = false;
   bool drawnInto_ = false;
   Rect visible_;
+  uint32_t revision_ = 0;
   int64_t heldBytes_ = 0;
   // GL_LINEAR filtering and GL_CLAMP_TO_EDGE wrapping until set otherwise.
   unsigned minFilter_ = 0x2601, magFilter_ = 0x2601;

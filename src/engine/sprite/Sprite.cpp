@@ -258,11 +258,31 @@ bool Sprite::trimQuad(Vertex quad[4]) const {
   return true;
 }
 
+void Sprite::setFlatColor(bool on, const Color4B& color) {
+  flat_ = on;
+  flatColor_ = color;
+}
+
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   if (!texture_) return;
   if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
   Vertex quad[4];
   transformedQuad(transform, quad);
+  if (flat_ && !programState_) {
+    // What the built-in program gives: the vertex colour times the picture's colour.
+    if (flatColor_.a == 0 && clearLeavesWhatIsBelow()) return;
+    auto times = [](uint8_t a, uint8_t b) {
+      return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+    };
+    for (Vertex& v : quad) {
+      v.r = times(v.r, flatColor_.r);
+      v.g = times(v.g, flatColor_.g);
+      v.b = times(v.b, flatColor_.b);
+      v.a = times(v.a, flatColor_.a);
+    }
+    renderer->addQuad(globalZOrder_, nullptr, nullptr, blend_, quad, false);
+    return;
+  }
   // The built-in program draws nothing of the picture's transparent margins: the quad shrinks
   // to the box that shows, in place (a custom program may draw outside the picture's pixels).
   if (!programState_ && !rectRotated_ && renderer->trimsQuads() && clearLeavesWhatIsBelow() &&

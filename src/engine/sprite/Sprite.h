@@ -73,6 +73,11 @@ class Sprite : public Node {
 
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
+  // For a picture known to hold one colour all over (premultiplied): the sprite draws its quad
+  // in that colour, untextured, which looks the same and costs the GL far less. Off by default.
+  void setFlatColor(bool on, const Color4B& color = Color4B());
+  bool drawsFlat() const { return flat_; }
+
   // The quad in the sprite's own space: bottom-left, bottom-right, top-left, top-right.
   const Vertex* getQuad() const { return quad_; }
   // The quad moved by `transform`, as the batch receives it.
@@ -98,6 +103,8 @@ class Sprite : public Node {
   bool flippedX_ = false, flippedY_ = false;
   BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
   bool opacityModifyRGB_ = true;
+  bool flat_ = false;
+  Color4B flatColor_;
   Vertex quad_[4];
 };
 
