@@ -85,6 +85,9 @@ class Sprite : public Node {
   // Shrinks a quad of the whole region to the box of the texture's pixels that show; false when
   // nothing of the region shows.
   bool trimQuad(Vertex quad[4]) const;
+  // Queues a picture of the whole texture whose outline leaves out much of its box as that
+  // outline, a fan of triangles; false when it does not (the quad is drawn instead).
+  bool drawOutline(Renderer* renderer, const Vertex quad[4]) const;
   // Whether a wholly transparent pixel of the picture, drawn with the sprite's blend, leaves
   // what lies below as it was (so that it need not be drawn).
   bool clearLeavesWhatIsBelow() const;
