@@ -8,8 +8,8 @@
 // It also times the first frame after launch, and with --changes N goes on through N more scene
 // changes and tells how heap in use, live nodes and textures grew over them, measured each time
 // on the map once caches are purged. With --textures it lists the largest textures each scene
-// holds; --scene N plays only scene N; --untrimmed draws pictures with their transparent margins,
-// to compare.
+// holds, with --draws one frame's draw calls; --scene N plays only scene N; --untrimmed draws
+// pictures with their transparent margins, to compare.
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -161,8 +161,8 @@ struct Timed {
 
 class Bench {
  public:
-  Bench(GamePlayer& game, double seconds, bool listTextures)
-      : game_(game), seconds_(seconds), listTextures_(listTextures) {}
+  Bench(GamePlayer& game, double seconds, bool listTextures, bool listDraws)
+      : game_(game), seconds_(seconds), listTextures_(listTextures), listDraws_(listDraws) {}
 
   // One drawn, finished update, noted in `row`.
   void frame(Row& row) {
@@ -276,6 +276,7 @@ class Bench {
     for (int i = 0; i < frames && game_.isRunning(); ++i) frame(row);
     row.peakMb = peakMemoryMb();
     if (listTextures_) printTextures(row.name);
+    if (listDraws_) printDraws(row.name);
     rows_.push_back(std::move(row));
     return true;
   }
@@ -300,6 +301,74 @@ class Bench {
                   list[i].second->getPixelsWide(), list[i].second->getPixelsHigh(),
                   slash == std::string::npos ? key.c_str() : key.c_str() + slash + 1);
     }
+  }
+
+  // One frame's draw calls in order: picture, blending, vertices, area on the window and the
+  // time from the call before it until the GL had finished it (the GL is finished after each, so
+  // the frame runs slower than it would).
+  void printDraws(const std::string& scene) {
+    std::map<const fe::Texture2D*, std::string> names;
+    for (const auto& [key, texture] : fe::TextureCache::instance().listTextures()) {
+      const size_t slash = key.find("/game/");
+      names[texture.get()] = slash == std::string::npos ? key : key.substr(slash + 1);
+    }
+    struct Drawn {
+      fe::DrawRecord record;
+      double ms;
+    };
+    // The least time of each draw over a few frames, while their draws stay the same.
+    constexpr int kFrames = 5;
+    std::vector<Drawn> drawn, frame;
+    fe::Renderer* renderer = fe::Director::instance()->getRenderer();
+    Clock::time_point last = Clock::now();
+    renderer->setDrawListener([&](const fe::DrawRecord& r) {
+      glFinish();
+      const Clock::time_point now = Clock::now();
+      frame.push_back({r, millisecondsBetween(last, now)});
+      last = now;
+    });
+    double tail = 0;
+    int frames = 0;
+    for (int i = 0; i < kFrames; ++i) {
+      frame.clear();
+      last = Clock::now();
+      game_.step(1, true);
+      const double after = millisecondsBetween(last, Clock::now());
+      if (i == 0) {
+        drawn = frame;
+        tail = after;
+      } else if (frame.size() == drawn.size()) {
+        for (size_t k = 0; k < drawn.size(); ++k) drawn[k].ms = std::min(drawn[k].ms, frame[k].ms);
+        tail = std::min(tail, after);
+      } else {
+        continue;
+      }
+      ++frames;
+    }
+    renderer->setDrawListener(nullptr);
+    const fe::Size design = fe::Director::instance()->getWinSize();
+    const double screen = std::max(1.0, static_cast<double>(design.width * design.height));
+    std::printf(
+        "%s: %zu draws in one frame (area in screens, least ms until finished over %d "
+        "frames; the first includes the update, the queueing and the clear)\n",
+        scene.c_str(), drawn.size(), frames);
+    double area = 0, ms = 0;
+    for (const Drawn& d : drawn) {
+      std::string name = "(colour)";
+      if (d.record.texture) {
+        auto it = names.find(d.record.texture);
+        name = it != names.end()
+                   ? it->second
+                   : "(drawn texture " + std::to_string(d.record.texture->getPixelsWide()) + "x" +
+                         std::to_string(d.record.texture->getPixelsHigh()) + ")";
+      }
+      std::printf("  %8.3f ms %6.3f %-7s %-9s %5zu  %s\n", d.ms, d.record.area / screen,
+                  d.record.blended ? "blended" : "opaque", d.record.toWindow ? "window" : "texture",
+                  d.record.vertices, name.c_str());
+      area += d.record.area / screen;
+      ms += d.ms;
+    }
+    std::printf("  %8.3f ms %6.3f in all, and %.3f ms after the last draw\n", ms, area, tail);
   }
 
   void print(double layerMs) const {
@@ -333,6 +402,7 @@ class Bench {
   GamePlayer& game_;
   double seconds_;
   bool listTextures_;
+  bool listDraws_;
   std::vector<Row> rows_;
   Row loading_{"loading", {}, {}, {}, 0, -1, 0};
 };
@@ -340,7 +410,7 @@ class Bench {
 int usage() {
   std::fprintf(stderr,
                "usage: fennory-bench [--seconds S] [--changes N] [--size WxH] [--scene N] "
-               "[--textures] [--untrimmed]\n");
+               "[--textures] [--draws] [--untrimmed]\n");
   return 2;
 }
 
@@ -348,7 +418,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   double seconds = 10, changes = 0;
-  bool listTextures = false, untrimmed = false;
+  bool listTextures = false, listDraws = false, untrimmed = false;
   double onlyScene = 0;
   fe::play::GameOptions options;
   options.finishEachFrame = true;
@@ -364,6 +434,8 @@ int main(int argc, char** argv) {
       untrimmed = true;
     } else if (arg == "--textures") {
       listTextures = true;
+    } else if (arg == "--draws") {
+      listDraws = true;
     } else if (arg == "--size" && i + 1 < argc) {
       if (!fe::play::parseSize(argv[++i], options.frame)) return usage();
     } else {
@@ -391,7 +463,7 @@ int main(int argc, char** argv) {
   // The splash hands over to the title by itself.
   game.stepSeconds(4, false);
 
-  Bench bench(game, seconds, listTextures);
+  Bench bench(game, seconds, listTextures, listDraws);
   // A copy: each visit swaps its scene's loader for a timed one for a while.
   const std::map<GameNumber, PLoader*> scenes = PLoader::loaderMap();
   for (const auto& [number, loader] : scenes) {

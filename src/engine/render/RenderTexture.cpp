@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -110,6 +112,15 @@ void RenderTexture::onBegin(const Clear& clear) {
                             -1024.f, 1024.f);
   renderer->pushTarget(t);
   begun_ = true;
+  drawCallsAtBegin_ = renderer->getDrawCalls();
+  colorClearedInPass_ = (clear.mask & GL_COLOR_BUFFER_BIT) != 0;
+  if (colorClearedInPass_) {
+    auto byte = [](float f) {
+      return static_cast<uint8_t>(std::lround(std::clamp(f, 0.f, 1.f) * 255));
+    };
+    clearColor_ = Color4B(byte(clear.color[0]), byte(clear.color[1]), byte(clear.color[2]),
+                          byte(clear.color[3]));
+  }
   if (clear.mask) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -124,11 +135,25 @@ void RenderTexture::onBegin(const Clear& clear) {
 void RenderTexture::onEnd() {
   if (!begun_) return;
   begun_ = false;
-  Director::instance()->getRenderer()->popTarget();
+  Renderer* renderer = Director::instance()->getRenderer();
+  renderer->popTarget();
+  // A pass that cleared the colour and drew nothing leaves the clear colour all over.
+  cleared_ = colorClearedInPass_ && renderer->getDrawCalls() == drawCallsAtBegin_;
+  if (cleared_) {
+    clearedTexture_ = getTexture();
+    clearedRevision_ = clearedTexture_->getRevision();
+  }
+}
+
+bool RenderTexture::holdsClearColor() const {
+  return cleared_ && !begun_ && getTexture() == clearedTexture_ &&
+         clearedTexture_->getRevision() == clearedRevision_;
 }
 
 void RenderTexture::beginWith(const Clear& clear) {
   Renderer* renderer = Director::instance()->getRenderer();
+  // What the pass leaves is known when it has been drawn.
+  cleared_ = false;
   if (queued_) {
     renderer->openGroup(globalZOrder_);
     RefPtr<RenderTexture> self(this);
@@ -291,6 +316,9 @@ void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, uint3
   size_t i = 0;
   for (; i < children_.size() && children_[i]->getLocalZOrder() < 0; ++i)
     children_[i]->visit(renderer, modelView_, flags);
+  // A picture of one colour draws as that colour, unless the sprite has a program of its own.
+  const bool flat = holdsClearColor() && !sprite_->getProgramState();
+  sprite_->setFlatColor(flat, clearColor_);
   sprite_->visit(renderer, modelView_, flags);
   for (; i < children_.size(); ++i) children_[i]->visit(renderer, modelView_, flags);
 }

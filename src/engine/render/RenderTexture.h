@@ -93,8 +93,18 @@ class RenderTexture : public Node {
   bool ensureAllocated();
   void releaseFramebuffer();
 
+  // Whether the picture is known to hold one colour: set when a pass only cleared it, until
+  // the next pass is queued or its pixels are changed otherwise.
+  bool holdsClearColor() const;
+
   int width_ = 0, height_ = 0;
   bool depthStencil_ = true;
+  bool cleared_ = false;
+  Color4B clearColor_;
+  const Texture2D* clearedTexture_ = nullptr;
+  uint32_t clearedRevision_ = 0;
+  unsigned drawCallsAtBegin_ = 0;
+  bool colorClearedInPass_ = false;
   bool queued_ = true;
   bool begun_ = false;
   RefPtr<Sprite> sprite_;

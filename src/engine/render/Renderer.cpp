@@ -382,12 +382,23 @@ void Renderer::drawBatch() {
     }
     drawNow(batchVertices_.data(), batchIndices_.data(), batchIndices_.size(), GL_TRIANGLES);
     drawnVertices_ += batchVertices_.size();
-    if (measureArea_ && targets_.empty()) {
+    double area = 0;
+    if ((measureArea_ || drawListener_) && targets_.empty()) {
       for (size_t i = 0; i + 2 < batchIndices_.size(); i += 3) {
-        drawnArea_ +=
-            areaOnScreen(batchVertices_[batchIndices_[i]], batchVertices_[batchIndices_[i + 1]],
-                         batchVertices_[batchIndices_[i + 2]], designSize_);
+        area += areaOnScreen(batchVertices_[batchIndices_[i]], batchVertices_[batchIndices_[i + 1]],
+                             batchVertices_[batchIndices_[i + 2]], designSize_);
       }
+    }
+    if (measureArea_) drawnArea_ += area;
+    if (drawListener_) {
+      DrawRecord r;
+      r.texture = batch_.texture.get();
+      r.blended = !batch_.opaque;
+      r.toWindow = targets_.empty();
+      r.vertices = batchVertices_.size();
+      r.triangles = batchIndices_.size() / 3;
+      r.area = area;
+      drawListener_(r);
     }
   }
   batchVertices_.clear();

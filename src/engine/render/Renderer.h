@@ -13,6 +13,18 @@ namespace fe {
 
 class Program;
 
+// One draw call as the renderer issued it, for tools that list a frame's drawing.
+struct DrawRecord {
+  // Null for untextured drawing.
+  const Texture2D* texture = nullptr;
+  bool blended = true;
+  // Into the window (false: into a render texture).
+  bool toWindow = true;
+  size_t vertices = 0, triangles = 0;
+  // The area its triangles cover inside the design area, in squared points (window draws only).
+  double area = 0;
+};
+
 // Where drawing goes: a framebuffer, its viewport, the projection from points, and how points
 // map to its pixels (for scissor boxes).
 struct RenderTarget {
@@ -103,6 +115,10 @@ class Renderer {
   // The area that batched triangles covered in the last frame, in squared points, while
   // measuring is on (it costs a little every frame): with the design area, the overdraw.
   void setMeasureArea(bool on) { measureArea_ = on; }
+  // Hears each batched draw call right after it is issued (empty: none; it costs nothing then).
+  void setDrawListener(std::function<void(const DrawRecord&)> listener) {
+    drawListener_ = std::move(listener);
+  }
   double getDrawnArea() const { return drawnArea_; }
   void resetStatistics();
   // Counts drawing that a custom command did with its own GL calls.
@@ -170,6 +186,7 @@ class Renderer {
   bool measureArea_ = false;
   bool trimsQuads_ = true;
   double drawnArea_ = 0;
+  std::function<void(const DrawRecord&)> drawListener_;
 };
 
 }  // namespace fe

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <vector>
 
 #include "engine/image/Image.h"
@@ -30,6 +31,108 @@ bool allOpaque(const uint8_t* rgba, int width, int height, int stride) {
 
 // The box of the pixels with some alpha, in pixels from the top-left; the whole picture when
 // nothing is known. Reads only the margins: it stops at the first pixel seen from each side.
+// Twice the signed area of a polygon.
+double twiceArea(const std::vector<Vec2>& p) {
+  double a = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vec2 &u = p[i], &v = p[(i + 1) % p.size()];
+    a += static_cast<double>(u.x) * v.y - static_cast<double>(v.x) * u.y;
+  }
+  return a;
+}
+
+double cross(Vec2 o, Vec2 a, Vec2 b) {
+  return static_cast<double>(a.x - o.x) * (b.y - o.y) -
+         static_cast<double>(a.y - o.y) * (b.x - o.x);
+}
+
+// A convex polygon of at most `corners` corners, in pixels from the top-left, that holds every
+// pixel with some alpha grown by one pixel on each side (what a smooth sample can reach), cut
+// to the picture; empty when it would leave out little of `box`, the visible box.
+std::vector<Vec2> outline(const uint8_t* rgba, int width, int height, const Rect& box,
+                          size_t corners) {
+  if (!rgba || box.size.width < 16 || box.size.height < 16) return {};
+  auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; };
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  std::vector<Vec2> points;
+  const int top = static_cast<int>(box.getMinY()), bottom = static_cast<int>(box.getMaxY());
+  const int left = static_cast<int>(box.getMinX()), right = static_cast<int>(box.getMaxX());
+  for (int y = top; y < bottom; ++y) {
+    int a = left;
+    while (a < right && !alpha(a, y)) ++a;
+    if (a == right) continue;
+    int b = right;
+    while (b > a && !alpha(b - 1, y)) --b;
+    const float fy = static_cast<float>(y);
+    for (float dy : {-1.f, 2.f}) {
+      points.emplace_back(static_cast<float>(a) - 1, fy + dy);
+      points.emplace_back(static_cast<float>(b) + 1, fy + dy);
+    }
+  }
+  if (points.size() < 3) return {};
+  std::sort(points.begin(), points.end(),
+            [](Vec2 p, Vec2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+  // The convex hull, by the monotone chain.
+  std::vector<Vec2> hull(points.size() * 2);
+  size_t k = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+    hull[k++] = points[i - 1];
+  }
+  hull.resize(k - 1);
+  // Cut to the picture: beyond it a sample would repeat its edge.
+  auto cut = [&hull](auto keep, auto at) {
+    std::vector<Vec2> out;
+    for (size_t i = 0; i < hull.size(); ++i) {
+      const Vec2 p = hull[i], q = hull[(i + 1) % hull.size()];
+      if (keep(p)) out.push_back(p);
+      if (keep(p) != keep(q)) out.push_back(at(p, q));
+    }
+    hull = std::move(out);
+  };
+  auto alongX = [](float x) {
+    return [x](Vec2 p, Vec2 q) { return Vec2(x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)); };
+  };
+  auto alongY = [](float y) {
+    return [y](Vec2 p, Vec2 q) { return Vec2(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y); };
+  };
+  cut([](Vec2 p) { return p.x >= 0; }, alongX(0));
+  cut([w](Vec2 p) { return p.x <= w; }, alongX(w));
+  cut([](Vec2 p) { return p.y >= 0; }, alongY(0));
+  cut([h](Vec2 p) { return p.y <= h; }, alongY(h));
+  // Fewer corners: an edge goes where its neighbours, extended, meet, at the least area added,
+  // as long as they meet on its outer side and inside the picture.
+  while (hull.size() > corners) {
+    const size_t n = hull.size();
+    double best = -1;
+    size_t at = 0;
+    Vec2 meet;
+    for (size_t i = 0; i < n; ++i) {
+      const Vec2 p0 = hull[(i + n - 1) % n], p1 = hull[i], p2 = hull[(i + 1) % n],
+                 p3 = hull[(i + 2) % n];
+      const Vec2 d1 = p1 - p0, d2 = p2 - p3;
+      const double den = static_cast<double>(d1.x) * d2.y - static_cast<double>(d1.y) * d2.x;
+      if (std::fabs(den) < 1e-9) continue;
+      const Vec2 e = p3 - p0;
+      const double s = (static_cast<double>(e.x) * d2.y - static_cast<double>(e.y) * d2.x) / den;
+      if (s < 1) continue;  // they meet behind the edge
+      const Vec2 x(p0.x + static_cast<float>(s) * d1.x, p0.y + static_cast<float>(s) * d1.y);
+      if (x.x < -0.01f || x.y < -0.01f || x.x > w + 0.01f || x.y > h + 0.01f) continue;
+      const double added = std::fabs(cross(p1, x, p2));
+      if (best < 0 || added < best) best = added, at = i, meet = x;
+    }
+    if (best < 0) return {};
+    hull[at] = Vec2(std::clamp(meet.x, 0.f, w), std::clamp(meet.y, 0.f, h));
+    hull.erase(hull.begin() + static_cast<std::ptrdiff_t>((at + 1) % n));
+  }
+  if (std::fabs(twiceArea(hull)) / 2 > 0.85 * box.size.width * box.size.height) return {};
+  return hull;
+}
+
 Rect visibleBox(const uint8_t* rgba, int width, int height) {
   if (!rgba) return Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
   auto alpha = [&](int x, int y) { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; };
@@ -115,10 +218,13 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
   width_ = width;
   height_ = height;
   premultiplied_ = premultiplied;
+  ++revision_;
   opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);
   visible_ = opaque_ || drawnInto_
                  ? Rect(0, 0, static_cast<float>(width), static_cast<float>(height))
                  : visibleBox(rgba, width, height);
+  outline_ =
+      opaque_ || drawnInto_ ? std::vector<Vec2>() : outline(rgba, width, height, visible_, 8);
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -163,6 +269,8 @@ void Texture2D::setTexParameters(unsigned minFilter, unsigned magFilter, unsigne
 void Texture2D::updateSubImage(const uint8_t* rgba, int x, int y, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return;
   ensureStorage();
+  ++revision_;
+  outline_.clear();
   opaque_ = opaque_ && allOpaque(rgba, width, height, width);
   visible_ = Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
   glBindTexture(GL_TEXTURE_2D, name_);
@@ -174,6 +282,8 @@ void Texture2D::replacePixels(const uint8_t* rgba, int width, int height) {
   if (!rgba || width <= 0 || height <= 0) return;
   if (name_) glDeleteTextures(1, &name_);
   glGenTextures(1, &name_);
+  ++revision_;
+  outline_.clear();
   minFilter_ = magFilter_ = GL_LINEAR;
   wrapS_ = wrapT_ = GL_CLAMP_TO_EDGE;
   opaque_ = !drawnInto_ && allOpaque(rgba, width, height, width);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Types.h"
@@ -48,6 +49,14 @@ class Texture2D : public Ref {
   // when the pixels are given whole, and the whole texture once they change in part. Drawing
   // needs nothing outside it.
   const Rect& getVisibleBox() const { return visible_; }
+  // A convex polygon (at most 8 corners, in pixels from the top-left) that holds everything a
+  // smooth sample of the picture takes from pixels with some alpha, where it is much smaller
+  // than the visible box (slanted or round pictures); otherwise empty. Decided with the box.
+  const std::vector<Vec2>& getOutline() const { return outline_; }
+
+  // Counts the times the pixels were given or changed from the processor (not drawing into the
+  // texture): a holder that knows what the pixels are can tell whether that still holds.
+  uint32_t getRevision() const { return revision_; }
 
   // Bytes of pixel storage that live textures hold in the GL, for measuring memory.
   static int64_t liveBytes();
@@ -81,6 +90,8 @@ class Texture2D : public Ref {
   bool opaque_ = false;
   bool drawnInto_ = false;
   Rect visible_;
+  std::vector<Vec2> outline_;
+  uint32_t revision_ = 0;
   int64_t heldBytes_ = 0;
   // GL_LINEAR filtering and GL_CLAMP_TO_EDGE wrapping until set otherwise.
   unsigned minFilter_ = 0x2601, magFilter_ = 0x2601;

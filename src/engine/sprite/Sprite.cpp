@@ -220,6 +220,58 @@ bool Sprite::clearLeavesWhatIsBelow() const {
   return src && dst;
 }
 
+bool Sprite::drawOutline(Renderer* renderer, const Vertex quad[4]) const {
+  const std::vector<Vec2>& outline = texture_->getOutline();
+  if (outline.empty() || outline.size() > 8) return false;
+  // Only a region of the whole picture, in one colour.
+  if (rect_.origin.x != 0 || rect_.origin.y != 0 ||
+      rect_.size.width != static_cast<float>(texture_->getPixelsWide()) ||
+      rect_.size.height != static_cast<float>(texture_->getPixelsHigh())) {
+    return false;
+  }
+  for (int i = 1; i < 4; ++i) {
+    if (quad[i].r != quad[0].r || quad[i].g != quad[0].g || quad[i].b != quad[0].b ||
+        quad[i].a != quad[0].a) {
+      return false;
+    }
+  }
+  const float w = rect_.size.width, h = rect_.size.height;
+  Vertex corners[8];
+  uint16_t indices[18];
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    // Fractions of the quad from its bottom-left, as trimQuad's corners.
+    float s = outline[i].x / w, t = 1 - outline[i].y / h;
+    if (flippedX_) s = 1 - s;
+    if (flippedY_) t = 1 - t;
+    const float k[4] = {(1 - s) * (1 - t), s * (1 - t), (1 - s) * t, s * t};
+    Vertex& v = corners[i];
+    v = quad[0];
+    v.x = v.y = v.u = v.v = 0;
+    for (int c = 0; c < 4; ++c) {
+      v.x += k[c] * quad[c].x;
+      v.y += k[c] * quad[c].y;
+      v.u += k[c] * quad[c].u;
+      v.v += k[c] * quad[c].v;
+    }
+  }
+  for (size_t i = 0; i + 2 < n; ++i) {
+    indices[i * 3] = 0;
+    indices[i * 3 + 1] = static_cast<uint16_t>(i + 1);
+    indices[i * 3 + 2] = static_cast<uint16_t>(i + 2);
+  }
+  TrianglesCommand c;
+  c.globalZ = globalZOrder_;
+  c.texture = texture_.get();
+  c.blend = blend_;
+  c.vertices = corners;
+  c.vertexCount = n;
+  c.indices = indices;
+  c.indexCount = (n - 2) * 3;
+  renderer->addCommand(c);
+  return true;
+}
+
 bool Sprite::trimQuad(Vertex quad[4]) const {
   const Rect& box = texture_->getVisibleBox();
   const float w = rect_.size.width, h = rect_.size.height;
@@ -258,17 +310,37 @@ bool Sprite::trimQuad(Vertex quad[4]) const {
   return true;
 }
 
+void Sprite::setFlatColor(bool on, const Color4B& color) {
+  flat_ = on;
+  flatColor_ = color;
+}
+
 void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   if (!texture_) return;
   if (rect_.size.width <= 0 || rect_.size.height <= 0) return;
   Vertex quad[4];
   transformedQuad(transform, quad);
-  // The built-in program draws nothing of the picture's transparent margins: the quad shrinks
-  // to the box that shows, in place (a custom program may draw outside the picture's pixels).
-  if (!programState_ && !rectRotated_ && renderer->trimsQuads() && clearLeavesWhatIsBelow() &&
-      !trimQuad(quad)) {
+  if (flat_ && !programState_) {
+    // What the built-in program gives: the vertex colour times the picture's colour.
+    if (flatColor_.a == 0 && clearLeavesWhatIsBelow()) return;
+    auto times = [](uint8_t a, uint8_t b) {
+      return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+    };
+    for (Vertex& v : quad) {
+      v.r = times(v.r, flatColor_.r);
+      v.g = times(v.g, flatColor_.g);
+      v.b = times(v.b, flatColor_.b);
+      v.a = times(v.a, flatColor_.a);
+    }
+    renderer->addQuad(globalZOrder_, nullptr, nullptr, blend_, quad, false);
     return;
   }
+  // The built-in program draws nothing of the picture's transparent margins: the quad shrinks
+  // to the box that shows, in place (a custom program may draw outside the picture's pixels).
+  const bool trims =
+      !programState_ && !rectRotated_ && renderer->trimsQuads() && clearLeavesWhatIsBelow();
+  if (trims && drawOutline(renderer, quad)) return;
+  if (trims && !trimQuad(quad)) return;
   // An opaque picture drawn untinted by alpha, by the built-in program and a blend that would
   // only copy it, covers what lies below: it needs no blending.
   bool opaque =

@@ -73,6 +73,11 @@ class Sprite : public Node {
 
   void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
+  // For a picture known to hold one colour all over (premultiplied): the sprite draws its quad
+  // in that colour, untextured, which looks the same and costs the GL far less. Off by default.
+  void setFlatColor(bool on, const Color4B& color = Color4B());
+  bool drawsFlat() const { return flat_; }
+
   // The quad in the sprite's own space: bottom-left, bottom-right, top-left, top-right.
   const Vertex* getQuad() const { return quad_; }
   // The quad moved by `transform`, as the batch receives it.
@@ -80,6 +85,9 @@ class Sprite : public Node {
   // Shrinks a quad of the whole region to the box of the texture's pixels that show; false when
   // nothing of the region shows.
   bool trimQuad(Vertex quad[4]) const;
+  // Queues a picture of the whole texture whose outline leaves out much of its box as that
+  // outline, a fan of triangles; false when it does not (the quad is drawn instead).
+  bool drawOutline(Renderer* renderer, const Vertex quad[4]) const;
   // Whether a wholly transparent pixel of the picture, drawn with the sprite's blend, leaves
   // what lies below as it was (so that it need not be drawn).
   bool clearLeavesWhatIsBelow() const;
@@ -98,6 +106,8 @@ class Sprite : public Node {
   bool flippedX_ = false, flippedY_ = false;
   BlendFunc blend_ = BlendFunc::ALPHA_PREMULTIPLIED;
   bool opacityModifyRGB_ = true;
+  bool flat_ = false;
+  Color4B flatColor_;
   Vertex quad_[4];
 };
 

@@ -1,12 +1,15 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/sprite/Sprite.h"
 #include "support/DrawingTest.h"
+#include "support/GLContext.h"
 #include "support/Pictures.h"
 
 namespace fe {
@@ -125,6 +128,72 @@ TEST_F(Opaque, TransparentMarginsAreNotDrawn) {
   scene->addChild(Sprite::createWithTexture(empty.get()));
   drawFrame();
   EXPECT_EQ(renderer()->getDrawnArea(), 0);
+  renderer()->setMeasureArea(false);
+}
+
+// A slanted band with soft edges, as river banks are: drawn as its outline it covers much less
+// than its box and leaves every pixel of the window as the whole quad does, however placed.
+TEST_F(Opaque, ASlantedPictureDrawsAsItsOutlineWithTheSamePixels) {
+  constexpr int kW = 96, kH = 64;
+  std::vector<uint8_t> rgba(kW * kH * 4, 0);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      const float d = static_cast<float>(y) - 0.5f * static_cast<float>(x);  // 0 on the shore
+      const float a = std::clamp(1.f - std::fabs(d - 8) / 10, 0.f, 1.f);
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * kW + x) * 4];
+      p[3] = static_cast<uint8_t>(a * 255);
+      p[0] = static_cast<uint8_t>(p[3] * (x % 7) / 7);
+      p[1] = static_cast<uint8_t>(p[3] * (y % 5) / 5);
+      p[2] = p[3];
+    }
+  }
+  RefPtr<Texture2D> band(Texture2D::create(rgba.data(), kW, kH));
+  ASSERT_FALSE(band->getOutline().empty());
+  EXPECT_LE(band->getOutline().size(), 8u);
+  RefPtr<LayerColor> below(LayerColor::create(Color4B(90, 160, 30, 255)));
+  struct Case {
+    const char* what;
+    float x, y, scale, rotation;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {{"in place", 120, 90, 1, 0, false, false},
+                        {"between pixels", 120.37f, 90.61f, 1, 0, false, false},
+                        {"grown and turned", 150, 110, 1.7f, 23, false, false},
+                        {"shrunk, flipped both ways", 100, 80, 0.6f, -40, true, true},
+                        {"flipped across", 140, 100, 1.3f, 0, true, false}};
+  renderer()->setMeasureArea(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene->removeAllChildren();
+    scene->addChild(below.get());
+    Sprite* s = Sprite::createWithTexture(band.get());
+    s->setPosition(c.x, c.y);
+    s->setScale(c.scale);
+    s->setRotation(c.rotation);
+    s->setFlippedX(c.flipX);
+    s->setFlippedY(c.flipY);
+    scene->addChild(s);
+    s->setVisible(false);
+    drawFrame();
+    const double belowArea = renderer()->getDrawnArea();
+    s->setVisible(true);
+    std::vector<std::vector<uint8_t>> shots;
+    std::vector<double> areas;
+    for (bool trims : {false, true}) {
+      renderer()->setTrimsQuads(trims);
+      drawFrame();
+      areas.push_back(renderer()->getDrawnArea() - belowArea);
+      shots.push_back(test::GLContext::readPixels(0, 0, 300, 240));
+    }
+    renderer()->setTrimsQuads(true);
+    EXPECT_LT(areas[1], 0.8 * areas[0]);
+    // The triangles differ, so texture coordinates may differ in their last bits: a channel may
+    // round the other way, no more.
+    int most = 0;
+    for (size_t i = 0; i < shots[0].size(); ++i)
+      most = std::max(most, std::abs(shots[0][i] - shots[1][i]));
+    EXPECT_LE(most, 1);
+  }
   renderer()->setMeasureArea(false);
 }
 

@@ -80,6 +80,52 @@ TEST_F(RenderTextures, ItsCentredSpriteShowsThePictureUprightAndFadesWithIt) {
   EXPECT_COLOR_NEAR(pixel(100, 105), Color4B(128, 0, 0, 255), 1);
 }
 
+// A picture that a pass only cleared draws as its colour, untextured, and looks as the picture
+// would, faded or not; a pass that draws into it or pixels given to it end that.
+TEST_F(RenderTextures, OnlyClearedPictureDrawsAsItsColourAndLooksTheSame) {
+  LayerColor* below = LayerColor::create(Color4B(40, 200, 120, 255));
+  scene->addChild(below);
+  RenderTexture* rt = RenderTexture::create(40, 40);
+  rt->clear(0, 0, 0, 0.6f);
+  rt->setPosition(100, 100);
+  scene->addChild(rt);
+  drawFrame();  // the clear is drawn at the end of this frame
+  drawFrame();
+  ASSERT_TRUE(rt->getSprite()->drawsFlat());
+  const Color4B shaded(16, 80, 48, 255);  // 40% of what lies below
+  EXPECT_COLOR_NEAR(pixel(100, 100), shaded, 1);
+  EXPECT_COLOR_NEAR(pixel(130, 100), Color4B(40, 200, 120, 255), 0);
+  rt->setOpacity(128);
+  drawFrame();
+  const Color4B half(28, 140, 84, 255);  // 0.6 x 128 / 255 of black over it
+  EXPECT_COLOR_NEAR(pixel(100, 100), half, 1);
+
+  // What the flat colour stands for.
+  std::vector<uint8_t> rgba = read(rt);
+  EXPECT_COLOR_NEAR(at(rgba, 40, 5, 5), Color4B(0, 0, 0, 153), 0);
+
+  Sprite* dot = Sprite::createWithTexture(pictureTexture(4, 4, {kRed}));
+  dot->setPosition(20, 20);
+  rt->begin();
+  dot->visit();
+  rt->end();
+  drawFrame();
+  drawFrame();
+  EXPECT_FALSE(rt->getSprite()->drawsFlat());
+  EXPECT_COLOR_NEAR(pixel(100, 100), Color4B(148, 100, 60, 255), 2);  // red, half faded
+
+  rt->clear(0, 0, 0, 0.6f);
+  drawFrame();
+  drawFrame();
+  EXPECT_TRUE(rt->getSprite()->drawsFlat());
+  std::vector<uint8_t> red(4 * 4 * 4);
+  for (size_t i = 0; i < red.size(); i += 4) red[i] = red[i + 3] = 255;
+  rt->getTexture()->updateSubImage(red.data(), 18, 18, 4, 4);
+  drawFrame();
+  EXPECT_FALSE(rt->getSprite()->drawsFlat());
+  EXPECT_COLOR_NEAR(pixel(100, 100), Color4B(148, 100, 60, 255), 2);
+}
+
 TEST_F(RenderTextures, WithoutQueueModeTheWorkHappensAtOnce) {
   RenderTexture* rt = RenderTexture::create(4, 4);
   rt->setQueueRenderMode(false);
