@@ -11,6 +11,7 @@
 #include "home/dog/RoleDressManager.h"
 #include "home/dog/RoleUtil.h"
 #include "widgets/base/QMTouchEvent.h"
+#include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/utils/QMUtilsRandom.h"
 
 namespace {
@@ -82,6 +83,32 @@ Role* Role::create(int index, bool dress) {
   }
   role->autorelease();
   return role;
+}
+
+void Role::preloadPictures(int index) {
+  const std::string folder = RoleUtil::getInstance()->getFilePath();
+  const std::string path = folder + "dog" + to2Number(index);
+  QMLayerJsonPreload* preload = QMLayerJsonPreload::getInstance();
+  preload->asyncPreloadSpine(path + ".json", path + ".atlas", nullptr, {});
+  std::vector<std::string> pictures;
+  GameUtil* util = GameUtil::getInstance();
+  char name[96];
+  for (int head = util->getMinRoleNumber(); head <= util->getMaxRoleNumber(); ++head) {
+    for (const char* cover : {"headCorver", "head3"}) {
+      std::snprintf(name, sizeof name, "colthes/%s/head%02d.png", cover, head);
+      pictures.push_back(folder + name);
+    }
+  }
+  // Each dog has two eyelashes, each blinking in three steps, on both eyes.
+  for (int lash = 2 * index - 1; lash <= 2 * index; ++lash) {
+    for (int state = 1; state <= 3; ++state) {
+      for (const char* eye : {"eye01", "eye02"}) {
+        std::snprintf(name, sizeof name, "colthes/%s/clothes%02d_%d_%s.png", eye, lash, state, eye);
+        pictures.push_back(folder + name);
+      }
+    }
+  }
+  preload->asyncPreloadImages(std::move(pictures), nullptr, {});
 }
 
 bool Role::initRole(QMSkeletonData* data, int index, bool dress) {

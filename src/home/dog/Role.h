@@ -58,6 +58,10 @@ class Role : public QMSkeletonAnimation, public c_ToNumber {
   // Dog `index` (1 to 6) from game/skeleton/dog/dogNN; `dress` applies the saved look. Null, with
   // a log line, when the dog's skeleton cannot be read.
   static Role* create(int index, bool dress);
+  // Queues on the preloader what building dog `index` loads by name: its skeleton with its
+  // atlas page, the face-painting covers of every head and each step of its blink, so that a
+  // scene's preload can have them decoded during the loading screen.
+  static void preloadPictures(int index);
 
   ~Role() override;
 

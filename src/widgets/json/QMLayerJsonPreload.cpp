@@ -56,6 +56,16 @@ void QMLayerJsonPreload::asyncPreloadSpine(const std::string& jsonFile,
   asyncPreload(jsonFile, atlasFile, userData, std::move(callback), {});
 }
 
+void QMLayerJsonPreload::asyncPreloadImages(std::vector<std::string> images, void* userData,
+                                            Callback callback) {
+  post(kStartEvent, userData);
+  auto* request = new PreloadInfo();
+  request->images = std::move(images);
+  request->userData = userData;
+  request->callback = std::move(callback);
+  asyncPreload(request);
+}
+
 void QMLayerJsonPreload::asyncPreload(const std::string& file, const std::string& atlas,
                                       void* userData, Callback callback,
                                       std::vector<std::string> nestedFrom) {
@@ -126,7 +136,9 @@ void QMLayerJsonPreload::parseJsonThreadRun() {
     } else {
       result = new PreloadJsonResourceInfo();
       result->request = request;
-      if (request->atlas.empty()) {
+      if (!request->images.empty()) {
+        for (const std::string& image : request->images) QMLayerJsonScan::addImage(result, image);
+      } else if (request->atlas.empty()) {
         parseJson(result);
       } else {
         parseSpineJson(result);

@@ -75,6 +75,7 @@ fe::Node* P006::createSceneNode(void* data) {
 
 void P006::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P006::~P006() = default;

@@ -37,6 +37,7 @@ fe::Node* P002::createSceneNode(void* data) {
 
 void P002::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P002::~P002() {
