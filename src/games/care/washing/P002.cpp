@@ -1,6 +1,7 @@
 #include "games/care/washing/P002.h"
 
 #include <cmath>
+#include <cstdio>
 #include "app/core/GameUtil.h"
 #include "bridge/sprites/TipArrowSprite.h"
 #include "engine/actions/ActionEase.h"
@@ -37,7 +38,16 @@ fe::Node* P002::createSceneNode(void* data) {
 
 void P002::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
-  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
+  const int dog = GameUtil::getInstance()->getGameRoleTag();
+  Role::preloadPictures(dog);
+  // The flea step's box and fleas come up a second into the scene.
+  char box[64];
+  std::snprintf(box, sizeof box, "game/P002_wash/pipup_back%02d.png", dog);
+  QMLayerJsonPreload::getInstance()->asyncPreloadImages(
+      {"game/P002_wash/pipup_back04.png", box, "game/skeleton/P002_wash/flea/flea01.png",
+       "game/skeleton/P002_wash/flea/flea02.png", "game/skeleton/P002_wash/flea/flea03.png",
+       "game/skeleton/P002_wash/flea/flea04.png"},
+      nullptr, {});
 }
 
 P002::~P002() {
