@@ -95,6 +95,8 @@ class QMLayerJsonPreload : public fe::Ref {
   void onAsyncLoadImageFailCallback();
   void onAsyncLoadImageAllCompleted(float dt);
   void doCallback(PreloadJsonResourceInfo* result);
+  void startPictureRequests();
+  void finishPictures(PreloadJsonResourceInfo* result);
   void scheduleCheck();
   void forgetDirector();
 
@@ -111,6 +113,8 @@ class QMLayerJsonPreload : public fe::Ref {
   bool busy_ = false;
   bool checkScheduled_ = false;
   PreloadJsonResourceInfo* current_ = nullptr;
+  // Requests for pictures by name whose textures are on their way, beside current_.
+  std::vector<PreloadJsonResourceInfo*> picturesInFlight_;
   size_t loadedCount_ = 0;
   unsigned loadGeneration_ = 0;
   QMSkeletonDataParser parser_;
