@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "home/dog/RoleDressManager.h"
 #include "home/dog/RoleUtil.h"
@@ -85,6 +87,26 @@ Role* Role::create(int index, bool dress) {
   return role;
 }
 
+namespace {
+
+// Each dog has two eyelashes, each blinking in three steps, on both eyes.
+std::vector<std::string> blinkFiles(int index) {
+  std::vector<std::string> files;
+  const std::string folder = RoleUtil::getInstance()->getFilePath();
+  char name[96];
+  for (int lash = 2 * index - 1; lash <= 2 * index; ++lash) {
+    for (int state = 1; state <= 3; ++state) {
+      for (const char* eye : {"eye01", "eye02"}) {
+        std::snprintf(name, sizeof name, "colthes/%s/clothes%02d_%d_%s.png", eye, lash, state, eye);
+        files.push_back(folder + name);
+      }
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
 void Role::preloadPictures(int index) {
   const std::string folder = RoleUtil::getInstance()->getFilePath();
   const std::string path = folder + "dog" + to2Number(index);
@@ -99,15 +121,7 @@ void Role::preloadPictures(int index) {
       pictures.push_back(folder + name);
     }
   }
-  // Each dog has two eyelashes, each blinking in three steps, on both eyes.
-  for (int lash = 2 * index - 1; lash <= 2 * index; ++lash) {
-    for (int state = 1; state <= 3; ++state) {
-      for (const char* eye : {"eye01", "eye02"}) {
-        std::snprintf(name, sizeof name, "colthes/%s/clothes%02d_%d_%s.png", eye, lash, state, eye);
-        pictures.push_back(folder + name);
-      }
-    }
-  }
+  for (const std::string& file : blinkFiles(index)) pictures.push_back(file);
   preload->asyncPreloadImages(std::move(pictures), nullptr, {});
 }
 
@@ -129,6 +143,10 @@ bool Role::initRole(QMSkeletonData* data, int index, bool dress) {
     if (dress) dressManager_->loadAllDress();
     addChild(dressManager_);
     dressManager_->setVisible(false);
+  }
+  for (const std::string& file : blinkFiles(index)) {
+    if (fe::Texture2D* t = fe::TextureCache::instance().getTextureForKey(file))
+      blinkPictures_.emplace_back(t);
   }
   schedule(&Role::updateForAnimationLoop);
   setScale(RoleUtil::getInstance()->getDefaultScale());

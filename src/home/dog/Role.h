@@ -5,6 +5,7 @@
 
 #include "bridge/data/DataTool.h"
 #include "bridge/data/NumberText.h"
+#include "engine/render/Texture2D.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 
 class RoleDressManager;
@@ -121,4 +122,7 @@ class Role : public QMSkeletonAnimation, public c_ToNumber {
   Role* followClone_ = nullptr;
   std::string shadowSlot_ = "yy";
   RoleRecommendGameBubble* recommendGameBubble_ = nullptr;
+  // The blink's pictures that the scene's preload decoded, held so that the purge after the
+  // scene shows does not drop them before the first blink needs them.
+  std::vector<fe::RefPtr<fe::Texture2D>> blinkPictures_;
 };
