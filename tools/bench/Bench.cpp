@@ -140,6 +140,8 @@ struct Row {
   double overdraw = 0;
   double loadMs = -1;
   double peakMb = 0;
+  // The index of the first frame of each visit (the loading screen has one a scene change).
+  std::vector<size_t> starts;
 };
 
 // The scene being timed: its original loader, and when its preload started and its build ended.
@@ -252,6 +254,7 @@ class Bench {
     loading_.loadMs = std::max(loading_.loadMs, loadingBuild);
 
     bool shown = false;
+    loading_.starts.push_back(loading_.whole.size());
     for (int i = 0; i < kMaxLoadingFrames && game_.isRunning(); ++i) {
       frame(loading_);
       Loading* loading = Loading::current();
@@ -390,6 +393,21 @@ class Bench {
                   layers(percentile(row->whole, 1.0)), row->loadMs, row->peakMb,
                   row->overdraw / frames);
     }
+    // Where each row's slowest frame fell: its index from the scene shown (for the loading
+    // screen, from the change's start) and its own work, so that a spike can be found again.
+    std::printf("worst frames:");
+    for (const Row* row : all) {
+      if (row->whole.empty()) continue;
+      const size_t at = static_cast<size_t>(std::max_element(row->whole.begin(), row->whole.end()) -
+                                            row->whole.begin());
+      const size_t from =
+          row->starts.empty()
+              ? 0
+              : *std::prev(std::upper_bound(row->starts.begin(), row->starts.end(), at));
+      std::printf(" %s %zu (%.2f s, own cpu %.1f ms)", row->name.c_str(), at - from,
+                  static_cast<double>(at - from) / 60, row->ownCpu[at]);
+    }
+    std::printf("\n");
     std::printf(
         "(costs in layers; cpu-p99: own work on the engine thread's processor clock, in ms, "
         "which other programs on the machine do not inflate; overdraw: screens of area drawn a "
@@ -404,7 +422,7 @@ class Bench {
   bool listTextures_;
   bool listDraws_;
   std::vector<Row> rows_;
-  Row loading_{"loading", {}, {}, {}, 0, -1, 0};
+  Row loading_{"loading", {}, {}, {}, 0, -1, 0, {}};
 };
 
 int usage() {

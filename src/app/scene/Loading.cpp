@@ -417,6 +417,13 @@ void Loading::loadNextSceneResources() {
       });
 
   loader->getAsyncLoadSceneSelector()();
+  // The menu and back buttons that every scene but the title builds in its corners.
+  if (target_ != kGameTitle) {
+    QMLayerJsonPreload::getInstance()->asyncPreloadImages(
+        {"button/menu.png", "button/home.png", "button/music_on.png", "button/camera.png",
+         "button/rate.png", "game/common/back.png"},
+        nullptr, {});
+  }
 
   if (QMLayerJsonPreload::getInstance()->getTaskCount() > 0) {
     watchdogTicks_ = 0;

@@ -4,6 +4,7 @@
 #include "bridge/host/ActionIds.h"
 #include "bridge/utils/QMUtilsBridge.h"
 #include "engine/scene/Director.h"
+#include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/utils/QMUtilsTime.h"
 
 namespace {
@@ -24,7 +25,15 @@ bool Splash::init() {
 
 void Splash::onEnterTransitionDidFinish() {
   fe::Layer::onEnterTransitionDidFinish();
-  scheduleOnce([this](float dt) { onCreateNextScene(dt); }, 0, "onCreateNextScene");
+  P031::asyncLoadSceneResource();
+  schedule([this](float dt) { onWaitForPreload(dt); }, "onWaitForPreload");
+}
+
+void Splash::onWaitForPreload(float dt) {
+  const bool loaded = QMLayerJsonPreload::getInstance()->getTaskCount() == 0;
+  if (!loaded && QMUtils::millisecond() - startTime_ < kPreloadWaitMs) return;
+  unschedule("onWaitForPreload");
+  onCreateNextScene(dt);
 }
 
 void Splash::onCreateNextScene(float) {

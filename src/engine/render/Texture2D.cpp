@@ -166,6 +166,41 @@ Texture2D* Texture2D::create(const PixelBuffer& p) {
   return create(p.rgba.data(), p.width, p.height, p.premultiplied);
 }
 
+Texture2D::Coverage Texture2D::measure(const PixelBuffer& p) {
+  Coverage c;
+  const uint8_t* rgba = p.rgba.size() < p.pixelCount() * 4 ? nullptr : p.rgba.data();
+  c.opaque = allOpaque(rgba, p.width, p.height, p.width);
+  c.visible = c.opaque ? Rect(0, 0, static_cast<float>(p.width), static_cast<float>(p.height))
+                       : visibleBox(rgba, p.width, p.height);
+  return c;
+}
+
+Texture2D* Texture2D::createForRows(const PixelBuffer& p, const Coverage& coverage) {
+  if (p.width <= 0 || p.height <= 0 || p.rgba.size() < p.pixelCount() * 4) return nullptr;
+  return createWith<Texture2D>([&](Texture2D& t) {
+    glGenTextures(1, &t.name_);
+    t.width_ = p.width;
+    t.height_ = p.height;
+    t.premultiplied_ = p.premultiplied;
+    t.opaque_ = coverage.opaque;
+    t.visible_ = coverage.visible;
+    glBindTexture(GL_TEXTURE_2D, t.name_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    t.holdStorage(p.width, p.height);
+    t.applyParameters();
+    return true;
+  });
+}
+
+void Texture2D::uploadRows(const PixelBuffer& p, int first, int count) {
+  if (!name_ || first < 0 || count <= 0 || first + count > height_ || p.width != width_) return;
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width_, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                  p.rgba.data() + static_cast<size_t>(first) * width_ * 4);
+}
+
 Texture2D* Texture2D::createWithImage(Image* image) {
   return createWith<Texture2D>([&](Texture2D& t) { return t.initWithImage(image); });
 }

@@ -23,6 +23,18 @@ class Texture2D : public Ref {
   static Texture2D* create(const uint8_t* rgba, int width, int height, bool premultiplied = true);
   static Texture2D* create(const PixelBuffer& pixels);
   static Texture2D* createWithImage(Image* image);
+  // What a picture's pixels tell of it, found without GL on any thread: whether every pixel is
+  // opaque, and the box of the pixels with some alpha, in pixels from the top-left.
+  struct Coverage {
+    bool opaque = false;
+    Rect visible;
+  };
+  static Coverage measure(const PixelBuffer& pixels);
+  // A texture of the picture's size with undefined pixels until uploadRows has filled every
+  // row; `coverage` is the picture's, measured beforehand.
+  static Texture2D* createForRows(const PixelBuffer& pixels, const Coverage& coverage);
+  // Uploads `count` rows of the picture given to createForRows, from row `first` (top first).
+  void uploadRows(const PixelBuffer& pixels, int first, int count);
   // A texture whose GL storage is made only when first needed (render textures).
   static Texture2D* createDeferred(int width, int height);
 

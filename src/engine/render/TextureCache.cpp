@@ -26,6 +26,7 @@ struct TextureCache::Worker {
     std::string key;
     PixelBuffer pixels;
     bool ok;
+    Texture2D::Coverage coverage;
   };
 
   std::mutex mutex;
@@ -61,13 +62,21 @@ struct TextureCache::Worker {
         jobs.pop_front();
         ++decoding;
       }
-      Done d{key, {}, false};
+      Done d{key, {}, false, {}};
       d.ok = !key.empty() && Image::decodeFile(key, d.pixels);
+      if (d.ok) d.coverage = Texture2D::measure(d.pixels);
       std::lock_guard lock(mutex);
       done.push_back(std::move(d));
       --decoding;
     }
   }
+};
+
+// A finished decode on its way to GL: `rows` of its pixels are uploaded into `texture`.
+struct TextureCache::Upload {
+  Worker::Done decoded;
+  RefPtr<Texture2D> texture;
+  int rows = 0;
 };
 
 TextureCache& TextureCache::instance() {
@@ -148,25 +157,47 @@ void TextureCache::addImageAsync(const std::string& path, Loaded loaded, Failed 
 }
 
 void TextureCache::processLoadedImages() {
-  std::deque<Worker::Done> finished;
   if (worker_) {
     std::lock_guard lock(worker_->mutex);
-    finished.swap(worker_->done);
+    for (auto& d : worker_->done) uploads_.push_back(Upload{std::move(d), {}, 0});
+    worker_->done.clear();
   }
   // Callbacks may ask for more; they run at the next update, never inside this loop.
   auto due = std::move(due_);
   due_.clear();
-  for (auto& d : finished) {
-    auto it = waiting_.find(d.key);
-    if (it == waiting_.end()) continue;
+  size_t budget = kUploadBytesPerUpdate;
+  bool uploaded = false;
+  while (!uploads_.empty()) {
+    Upload& u = uploads_.front();
+    const std::string key = u.decoded.key;
+    auto it = waiting_.find(key);
+    if (it == waiting_.end()) {
+      uploads_.pop_front();
+      continue;
+    }
+    RefPtr<Texture2D> texture = getTextureForKey(key);  // a synchronous load may have won
+    if (!texture && u.decoded.ok) {
+      const PixelBuffer& pixels = u.decoded.pixels;
+      const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
+      if (uploaded && budget < rowBytes) break;
+      if (!u.texture) u.texture = Texture2D::createForRows(pixels, u.decoded.coverage);
+      if (u.texture) {
+        const int rows =
+            static_cast<int>(std::clamp<size_t>(budget / std::max<size_t>(rowBytes, 1), 1,
+                                                static_cast<size_t>(pixels.height - u.rows)));
+        u.texture->uploadRows(pixels, u.rows, rows);
+        u.rows += rows;
+        budget -= std::min(budget, static_cast<size_t>(rows) * rowBytes);
+        uploaded = true;
+        if (u.rows < pixels.height) break;  // the rest in the next update
+        texture = u.texture;
+        addTexture(key, texture);
+      }
+    }
+    if (!texture) FE_LOGW(kTag, "%s: no texture", key.c_str());
     std::vector<Request> requests = std::move(it->second);
     waiting_.erase(it);
-    RefPtr<Texture2D> texture = getTextureForKey(d.key);  // a synchronous load may have won
-    if (!texture && d.ok) {
-      texture = Texture2D::create(d.pixels);
-      if (texture) addTexture(d.key, texture);
-    }
-    if (!texture) FE_LOGW(kTag, "%s: no texture", d.key.c_str());
+    uploads_.pop_front();
     for (auto& r : requests) due.emplace_back(std::move(r), texture);
   }
   for (auto& [request, texture] : due) callBack(request, texture.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -57,7 +58,13 @@ class TextureCache {
   // Each cached texture with its key, for measuring what the game holds.
   std::vector<std::pair<std::string, RefPtr<Texture2D>>> listTextures() const;
 
-  // Runs the callbacks of finished loads; the director calls it every update.
+  // Pixels of finished loads that one update uploads at most, beyond the first row: larger
+  // pictures and many small ones reach GL over several updates, so that no single frame takes
+  // a whole scene's uploads.
+  static constexpr size_t kUploadBytesPerUpdate = 4u << 20;
+
+  // Uploads what finished decoding, within the budget, and runs the callbacks of the loads it
+  // completed; the director calls it every update.
   void processLoadedImages();
   // Asynchronous loads that have not called back yet.
   size_t pendingLoads() const;
@@ -67,6 +74,7 @@ class TextureCache {
 
  private:
   struct Worker;
+  struct Upload;
   struct Request {
     Loaded loaded;
     Failed failed;
@@ -81,6 +89,8 @@ class TextureCache {
   // Engine thread only: callbacks waiting for their file, and those due at the next update.
   std::unordered_map<std::string, std::vector<Request>> waiting_;
   std::vector<std::pair<Request, RefPtr<Texture2D>>> due_;
+  // Finished decodes in the order they came, the first maybe partly uploaded.
+  std::deque<Upload> uploads_;
   std::unique_ptr<Worker> worker_;
 };
 

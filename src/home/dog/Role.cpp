@@ -7,10 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "home/dog/RoleDressManager.h"
 #include "home/dog/RoleUtil.h"
 #include "widgets/base/QMTouchEvent.h"
+#include "widgets/json/QMLayerJsonPreload.h"
 #include "widgets/utils/QMUtilsRandom.h"
 
 namespace {
@@ -84,6 +87,44 @@ Role* Role::create(int index, bool dress) {
   return role;
 }
 
+namespace {
+
+// Each dog has two eyelashes, each blinking in three steps, on both eyes.
+std::vector<std::string> blinkFiles(int index) {
+  std::vector<std::string> files;
+  const std::string folder = RoleUtil::getInstance()->getFilePath();
+  char name[96];
+  for (int lash = 2 * index - 1; lash <= 2 * index; ++lash) {
+    for (int state = 1; state <= 3; ++state) {
+      for (const char* eye : {"eye01", "eye02"}) {
+        std::snprintf(name, sizeof name, "colthes/%s/clothes%02d_%d_%s.png", eye, lash, state, eye);
+        files.push_back(folder + name);
+      }
+    }
+  }
+  return files;
+}
+
+}  // namespace
+
+void Role::preloadPictures(int index) {
+  const std::string folder = RoleUtil::getInstance()->getFilePath();
+  const std::string path = folder + "dog" + to2Number(index);
+  QMLayerJsonPreload* preload = QMLayerJsonPreload::getInstance();
+  preload->asyncPreloadSpine(path + ".json", path + ".atlas", nullptr, {});
+  std::vector<std::string> pictures;
+  GameUtil* util = GameUtil::getInstance();
+  char name[96];
+  for (int head = util->getMinRoleNumber(); head <= util->getMaxRoleNumber(); ++head) {
+    for (const char* cover : {"headCorver", "head3"}) {
+      std::snprintf(name, sizeof name, "colthes/%s/head%02d.png", cover, head);
+      pictures.push_back(folder + name);
+    }
+  }
+  for (const std::string& file : blinkFiles(index)) pictures.push_back(file);
+  preload->asyncPreloadImages(std::move(pictures), nullptr, {});
+}
+
 bool Role::initRole(QMSkeletonData* data, int index, bool dress) {
   if (!initWithCachedData(data)) return false;
   index_ = index;
@@ -102,6 +143,10 @@ bool Role::initRole(QMSkeletonData* data, int index, bool dress) {
     if (dress) dressManager_->loadAllDress();
     addChild(dressManager_);
     dressManager_->setVisible(false);
+  }
+  for (const std::string& file : blinkFiles(index)) {
+    if (fe::Texture2D* t = fe::TextureCache::instance().getTextureForKey(file))
+      blinkPictures_.emplace_back(t);
   }
   schedule(&Role::updateForAnimationLoop);
   setScale(RoleUtil::getInstance()->getDefaultScale());

@@ -5,6 +5,7 @@
 
 #include "bridge/data/DataTool.h"
 #include "bridge/data/NumberText.h"
+#include "engine/render/Texture2D.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 
 class RoleDressManager;
@@ -58,6 +59,10 @@ class Role : public QMSkeletonAnimation, public c_ToNumber {
   // Dog `index` (1 to 6) from game/skeleton/dog/dogNN; `dress` applies the saved look. Null, with
   // a log line, when the dog's skeleton cannot be read.
   static Role* create(int index, bool dress);
+  // Queues on the preloader what building dog `index` loads by name: its skeleton with its
+  // atlas page, the face-painting covers of every head and each step of its blink, so that a
+  // scene's preload can have them decoded during the loading screen.
+  static void preloadPictures(int index);
 
   ~Role() override;
 
@@ -117,4 +122,7 @@ class Role : public QMSkeletonAnimation, public c_ToNumber {
   Role* followClone_ = nullptr;
   std::string shadowSlot_ = "yy";
   RoleRecommendGameBubble* recommendGameBubble_ = nullptr;
+  // The blink's pictures that the scene's preload decoded, held so that the purge after the
+  // scene shows does not drop them before the first blink needs them.
+  std::vector<fe::RefPtr<fe::Texture2D>> blinkPictures_;
 };

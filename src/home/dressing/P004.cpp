@@ -1,5 +1,6 @@
 #include "home/dressing/P004.h"
 
+#include "app/core/GameUtil.h"
 #include "home/dog/Role.h"
 #include "home/dressing/DressLayer.h"
 #include "widgets/json/QMLayerJsonPreload.h"
@@ -13,6 +14,7 @@ fe::Node* P004::createSceneNode(void* arg) {
 
 void P004::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(DressLayer::kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P004::~P004() = default;

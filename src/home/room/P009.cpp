@@ -178,6 +178,7 @@ fe::Node* P009::createSceneNode(void* data) {
 
 void P009::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P009::~P009() {

@@ -1,6 +1,7 @@
 #include "widgets/json/QMLayerJsonPreload.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -56,6 +57,16 @@ void QMLayerJsonPreload::asyncPreloadSpine(const std::string& jsonFile,
   asyncPreload(jsonFile, atlasFile, userData, std::move(callback), {});
 }
 
+void QMLayerJsonPreload::asyncPreloadImages(std::vector<std::string> images, void* userData,
+                                            Callback callback) {
+  post(kStartEvent, userData);
+  auto* request = new PreloadInfo();
+  request->images = std::move(images);
+  request->userData = userData;
+  request->callback = std::move(callback);
+  asyncPreload(request);
+}
+
 void QMLayerJsonPreload::asyncPreload(const std::string& file, const std::string& atlas,
                                       void* userData, Callback callback,
                                       std::vector<std::string> nestedFrom) {
@@ -102,6 +113,11 @@ void QMLayerJsonPreload::forgetDirector() {
     delete current_;
     current_ = nullptr;
   }
+  for (PreloadJsonResourceInfo* result : picturesInFlight_) {
+    delete result->request;
+    delete result;
+  }
+  picturesInFlight_.clear();
   busy_ = false;
 }
 
@@ -126,7 +142,9 @@ void QMLayerJsonPreload::parseJsonThreadRun() {
     } else {
       result = new PreloadJsonResourceInfo();
       result->request = request;
-      if (request->atlas.empty()) {
+      if (!request->images.empty()) {
+        for (const std::string& image : request->images) QMLayerJsonScan::addImage(result, image);
+      } else if (request->atlas.empty()) {
         parseJson(result);
       } else {
         parseSpineJson(result);
@@ -186,7 +204,62 @@ void QMLayerJsonPreload::parseSkeletons(PreloadInfo* pass) {
 
 // --- Engine thread ---
 
+// Pictures asked for by name have no nested files and no skeleton pass: they load beside the
+// request in hand instead of waiting for it.
+void QMLayerJsonPreload::startPictureRequests() {
+  std::vector<PreloadJsonResourceInfo*> pictures;
+  {
+    std::lock_guard lock(resultMutex_);
+    for (auto it = results_.begin(); it != results_.end();) {
+      if (!(*it)->done && !(*it)->request->images.empty()) {
+        pictures.push_back(*it);
+        it = results_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (PreloadJsonResourceInfo* result : pictures) {
+    picturesInFlight_.push_back(result);
+    const unsigned generation = loadGeneration_;
+    // Completes at the start of an update of its own, never on top of an upload's frame.
+    auto finish = [this, result, generation] {
+      fe::Director::instance()->getScheduler()->performInEngineThread([this, result, generation] {
+        if (generation == loadGeneration_) finishPictures(result);
+      });
+    };
+    if (result->images.empty()) {
+      finish();
+      continue;
+    }
+    auto left = std::make_shared<size_t>(result->images.size());
+    auto arrived = [left, finish] {
+      if (--*left == 0) finish();
+    };
+    // Copied: a load of a cached file calls back only in a later update, but the set may go.
+    std::vector<std::string> images(result->images.begin(), result->images.end());
+    for (const std::string& image : images) {
+      fe::TextureCache::instance().addImageAsync(
+          image, [arrived](fe::Texture2D*) { arrived(); }, arrived);
+    }
+  }
+}
+
+void QMLayerJsonPreload::finishPictures(PreloadJsonResourceInfo* result) {
+  auto it = std::find(picturesInFlight_.begin(), picturesInFlight_.end(), result);
+  if (it == picturesInFlight_.end()) return;
+  picturesInFlight_.erase(it);
+  doCallback(result);
+  if (--taskCount_ <= 0) {
+    taskCount_ = 0;
+    checkScheduled_ = false;
+    if (fe::Director* d = fe::Director::instanceIfAlive())
+      d->getScheduler()->unschedule(kCheckKey, this);
+  }
+}
+
 void QMLayerJsonPreload::onCheckPreloadTimer(float) {
+  startPictureRequests();
   if (busy_) return;
   PreloadJsonResourceInfo* result = nullptr;
   {

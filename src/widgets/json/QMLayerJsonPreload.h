@@ -24,6 +24,8 @@ struct PreloadInfo {
   std::string file;
   // Empty for a scene file; the atlas of a skeleton request.
   std::string atlas;
+  // The pictures of a request for plain pictures (its file and atlas are empty).
+  std::vector<std::string> images;
   void* userData = nullptr;
   std::function<void(const std::string& file, void* userData)> callback;
   // Null for a first pass; the result whose skeletons a second pass parses.
@@ -59,6 +61,9 @@ class QMLayerJsonPreload : public fe::Ref {
   // Queues one skeleton's JSON and atlas pair.
   void asyncPreloadSpine(const std::string& jsonFile, const std::string& atlasFile, void* userData,
                          Callback callback);
+  // Queues pictures that a scene's code loads by name while it is built or soon after, so that
+  // they are decoded during the loading screen instead; missing files are skipped.
+  void asyncPreloadImages(std::vector<std::string> images, void* userData, Callback callback);
   // Appends a request (first passes, nested files and second passes).
   void asyncPreload(PreloadInfo* request);
   // Requests whose result the engine thread has not yet taken; the loading screen waits while
@@ -90,6 +95,8 @@ class QMLayerJsonPreload : public fe::Ref {
   void onAsyncLoadImageFailCallback();
   void onAsyncLoadImageAllCompleted(float dt);
   void doCallback(PreloadJsonResourceInfo* result);
+  void startPictureRequests();
+  void finishPictures(PreloadJsonResourceInfo* result);
   void scheduleCheck();
   void forgetDirector();
 
@@ -106,6 +113,8 @@ class QMLayerJsonPreload : public fe::Ref {
   bool busy_ = false;
   bool checkScheduled_ = false;
   PreloadJsonResourceInfo* current_ = nullptr;
+  // Requests for pictures by name whose textures are on their way, beside current_.
+  std::vector<PreloadJsonResourceInfo*> picturesInFlight_;
   size_t loadedCount_ = 0;
   unsigned loadGeneration_ = 0;
   QMSkeletonDataParser parser_;

@@ -9,6 +9,7 @@
 #include "engine/image/Image.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sprite/Sprite.h"
 #include "support/DrawingTest.h"
 #include "support/Pictures.h"
 
@@ -107,6 +108,71 @@ TEST_F(Textures, SynchronousLoadIsCachedAndPurgeDropsOnlyUnheldTextures) {
   EXPECT_EQ(cache().getTextureForKey(kept), held.get());
   EXPECT_EQ(cache().getTextureForKey(dropped), nullptr);
   EXPECT_EQ(cache().getTextureForKey("by code"), nullptr);
+}
+
+// A picture larger than one update's upload budget reaches GL over several updates, arrives
+// once, and draws and measures as the same file loaded at once does.
+TEST_F(Textures, LargePictureArrivesOverSeveralUpdatesWhole) {
+  constexpr int kW = 1024, kH = 1400;
+  ASSERT_GT(static_cast<size_t>(kW) * kH * 4, TextureCache::kUploadBytesPerUpdate);
+  // Red above, blue below, with a clear band down the left edge.
+  std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4, 0);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 16; x < kW; ++x) {
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
+      p[y < kH / 2 ? 0 : 2] = 255;
+      p[3] = 255;
+    }
+  }
+  RefPtr<Image> image = new Image();
+  image->release();
+  image->initWithRawData(pixels.data(), kW, kH, true);
+  const std::string path = folder / "large.png";
+  ASSERT_TRUE(image->saveToFile(path, false));
+
+  int calls = 0;
+  RefPtr<Texture2D> got;
+  cache().addImageAsync(path, [&](Texture2D* t) {
+    ++calls;
+    got = t;
+  });
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!cache().workerIdle() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Director::instance()->tick(false);
+  EXPECT_EQ(calls, 0) << "the whole picture went up in one update";
+  EXPECT_EQ(cache().getTextureForKey(path), nullptr) << "cached before all its rows are in";
+  settle();
+  ASSERT_EQ(calls, 1);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got.get(), cache().getTextureForKey(path));
+
+  RefPtr<Texture2D> direct(Texture2D::createWithImage(image.get()));
+  ASSERT_NE(direct, nullptr);
+  EXPECT_EQ(got->getPixelsWide(), kW);
+  EXPECT_EQ(got->getPixelsHigh(), kH);
+  EXPECT_FALSE(got->isOpaque());
+  EXPECT_EQ(got->getVisibleBox().origin.x, direct->getVisibleBox().origin.x);
+  EXPECT_EQ(got->getVisibleBox().size.width, direct->getVisibleBox().size.width);
+  EXPECT_EQ(got->getVisibleBox().size.height, direct->getVisibleBox().size.height);
+
+  // Both drawn over the window: the same colours at the same places, red and blue both seen.
+  const Size win = Director::instance()->getWinSize();
+  auto drawn = [&](Texture2D* texture) {
+    scene->removeAllChildren();
+    Sprite* s = Sprite::createWithTexture(texture);
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setScale(win.width / kW, win.height / kH);
+    scene->addChild(s);
+    drawFrame();
+    const int x = static_cast<int>(win.width / 2);
+    return std::vector<Color4B>{pixel(x, static_cast<int>(win.height / 4)),
+                                pixel(x, static_cast<int>(win.height * 3 / 4))};
+  };
+  const std::vector<Color4B> fromStrips = drawn(got.get());
+  const std::vector<Color4B> atOnce = drawn(direct.get());
+  for (size_t i = 0; i < atOnce.size(); ++i) EXPECT_COLOR_NEAR(fromStrips[i], atOnce[i], 0);
+  EXPECT_NE(atOnce[0].r, atOnce[1].r);
 }
 
 }  // namespace

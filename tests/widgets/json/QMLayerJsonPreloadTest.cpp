@@ -130,6 +130,26 @@ TEST_F(Preloader, BrokenAndSelfNestingFilesComplete) {
   EXPECT_TRUE(logged("self.json"));
 }
 
+// Pictures asked for by name: the ones that exist are cached, a missing one is skipped, and the
+// request starts and completes once with its callback.
+TEST_F(Preloader, PicturesByNameLoadAndComplete) {
+  int token = 0;
+  std::vector<std::pair<std::string, void*>> calls;
+  preloader()->asyncPreloadImages(
+      {"p1.png", "missing.png", "hero.png"}, &token,
+      [&](const std::string& file, void* data) { calls.emplace_back(file, data); });
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(preloader()->getTaskCount(), 1);
+  ASSERT_TRUE(drain());
+  ASSERT_EQ(completes.size(), 1u);
+  EXPECT_EQ(completes[0], &token);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].second, &token);
+  EXPECT_TRUE(cached("p1.png"));
+  EXPECT_TRUE(cached("hero.png"));
+  EXPECT_FALSE(cached("p2.png"));
+}
+
 TEST_F(Preloader, ManyRequestsFromBothWorkers) {
   constexpr int kRequests = 40;
   for (int i = 0; i < kRequests; ++i) {

@@ -75,6 +75,15 @@ fe::Node* P006::createSceneNode(void* data) {
 
 void P006::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
+  // The dunes, the finds and the bomb that the build places in code.
+  QMLayerJsonPreload::getInstance()->asyncPreloadImages(
+      {"game/common/tips/view_3.png", "particles/P006_grain.png",
+       "game/p006_gamedig/gemstone/dia.png", "game/p006_gamedig/gemstone/red.png",
+       "game/p006_gamedig/gemstone/bag.png", "game/p006_gamedig/sanddune/sanddune01.png",
+       "game/p006_gamedig/sanddune/sanddune02.png", "game/p006_gamedig/sanddune/sanddune03.png",
+       "game/skeleton/P006_gamedig/boomer/boomer.png"},
+      nullptr, {});
 }
 
 P006::~P006() = default;

@@ -58,6 +58,12 @@ void P007::asyncLoadSceneResource() {
     const std::string base = std::string(kSkeletonDir) + name + "/" + name;
     cache->addSkeletonDataAsync(base + ".json", base + ".atlas", nullptr, {});
   }
+  // The stones that every course lays out in code, and the first hint.
+  QMLayerJsonPreload::getInstance()->asyncPreloadImages(
+      {"game/P007_gamejump/level/stepa.png", "game/P007_gamejump/level/stepaMesh.png",
+       "game/P007_gamejump/level/stepb.png", "game/P007_gamejump/level/stepS.png",
+       "game/P007_gamejump/hint1.png"},
+      nullptr, {});
 }
 
 P007::P007() {

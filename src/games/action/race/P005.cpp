@@ -71,6 +71,13 @@ void P005::asyncLoadSceneResource() {
   // The teaching finger comes up in the middle of the race: decoding it then would stall a frame.
   QMLayerJsonPreload::getInstance()->asyncPreloadSpine(
       "game/skeleton/common/finger.json", "game/skeleton/common/finger.atlas", nullptr, {});
+  // What the build adds in code: the rivals, the dash, the arrow and the course's pieces.
+  QMLayerJsonPreload::getInstance()->asyncPreloadImages(
+      {"game/skeleton/c_dog/c_dog.png", "game/skeleton/P005_gamerun/dash/dash.png",
+       "game/common/arrow.png", "game/skeleton/P005_gamerun/ban.png",
+       "game/skeleton/P005_gamerun/star.png", "game/P005_gamerun/shadow.png",
+       "game/skeleton/P005_gamerun/waterbloom.png", "game/P005_gamerun/race/mire.png"},
+      nullptr, {});
 }
 
 void P005::initSceneJson(const char* file) {

@@ -45,6 +45,7 @@ fe::Node* P008::createSceneNode(void* data) {
 
 void P008::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P008::~P008() = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/core/GameUtil.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -78,6 +79,7 @@ fe::Node* P001::createSceneNode(void* userData) {
 
 void P001::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P001::P001() = default;

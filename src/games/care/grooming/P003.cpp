@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/animation/InteractiveAnimation.h"
+#include "app/core/GameUtil.h"
 #include "app/core/Random.h"
 #include "app/rewards/ManagerDressScore.h"
 #include "app/start/Common.h"
@@ -64,6 +65,7 @@ fe::Node* P003::createSceneNode(void* param) {
 
 void P003::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, nullptr);
+  Role::preloadPictures(GameUtil::getInstance()->getGameRoleTag());
 }
 
 P003::~P003() = default;

@@ -1,12 +1,14 @@
 #include "games/care/washing/P002.h"
 
 #include <cmath>
+#include <cstdio>
 #include "app/core/GameUtil.h"
 #include "bridge/sprites/TipArrowSprite.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LayerColor.h"
 #include "home/dog/Role.h"
 #include "home/dog/RoleDressManager.h"
@@ -35,8 +37,24 @@ fe::Node* P002::createSceneNode(void* data) {
   return scene;
 }
 
+namespace {
+
+// The flea step's box and fleas, which come up a second into the scene.
+std::vector<std::string> fleaStepFiles(int dog) {
+  char box[64];
+  std::snprintf(box, sizeof box, "game/P002_wash/pipup_back%02d.png", dog);
+  return {"game/P002_wash/pipup_back04.png",         box,
+          "game/skeleton/P002_wash/flea/flea01.png", "game/skeleton/P002_wash/flea/flea02.png",
+          "game/skeleton/P002_wash/flea/flea03.png", "game/skeleton/P002_wash/flea/flea04.png"};
+}
+
+}  // namespace
+
 void P002::asyncLoadSceneResource() {
   QMLayerJsonPreload::getInstance()->asyncPreload(kSceneFile, nullptr, {});
+  const int dog = GameUtil::getInstance()->getGameRoleTag();
+  Role::preloadPictures(dog);
+  QMLayerJsonPreload::getInstance()->asyncPreloadImages(fleaStepFiles(dog), nullptr, {});
 }
 
 P002::~P002() {
@@ -67,6 +85,10 @@ fe::Rect P002::worldRectOf(fe::Node* node) {
 
 bool P002::init() {
   if (!PBase::init()) return false;
+  for (const std::string& file : fleaStepFiles(GameUtil::getInstance()->getGameRoleTag())) {
+    if (fe::Texture2D* t = fe::TextureCache::instance().getTextureForKey(file))
+      fleaPictures_.emplace_back(t);
+  }
   initSceneJson(kSceneFile);
   QMLayerJson* scene = getSceneJson();
   if (!scene) return false;

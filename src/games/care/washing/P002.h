@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/scene/ZRMBaseExtension.h"
+#include "engine/render/Texture2D.h"
 #include "games/care/kit/CareKit.h"
 
 namespace fe {
@@ -237,4 +238,7 @@ class P002 : public ZRMBaseExtension {
   std::unique_ptr<CareKit> gelKit_;
   std::unique_ptr<CareKit> perfumeKit_;
   std::array<bool, 8> stepEnded_{};
+  // The flea step's pictures that the preload decoded, held past the purge after the scene
+  // shows until the step builds its box and fleas.
+  std::vector<fe::RefPtr<fe::Texture2D>> fleaPictures_;
 };
