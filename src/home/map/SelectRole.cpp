@@ -3,21 +3,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/core/GameUtil.h"
 #include "app/sound/UtilSound.h"
 #include "bridge/toolbox/VHAction.h"
+#include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "home/map/P032.h"
 #include "widgets/base/QMTouchEvent.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 #include "widgets/sprite/QMSprite.h"
 #include "widgets/utils/QMUtilsRandom.h"
 
 namespace {
+constexpr const char* kTag = "P032";
 constexpr const char* kSelect = "game/P032_main/select/";
 constexpr const char* kCheers[] = {"aniHappy", "aniPose01", "aniPose02", "aniPose03",
                                    "aniShout", "aniShow01", "aniShow02", "aniShow03"};
@@ -30,19 +37,31 @@ void SelectRole_t::doInit(QMLayer* slot) {
   const std::string& name = slot->getName();
   const size_t under = name.find('_');
   index = under == std::string::npos ? 0 : std::atoi(name.c_str() + under + 1);
-  role = slot->getChildByName<QMSkeletonAnimation>("dog");
+  place = slot->getChildByName("dog");
+  role = dynamic_cast<QMSkeletonAnimation*>(place);
   if (role) {
     role->setUserTag(static_cast<float>(index));
-    char skin[16];
-    std::snprintf(skin, sizeof skin, "dog%02d", index);
-    role->setSkin(skin);
-    for (const char* hidden : {"cover", "cover2", "tishi01", "tishi02"}) {
-      role->setSlotOpacity(hidden, 0);
-    }
+    dressRole();
   }
   button = slot->getChildByName<QMSprite>("button");
   spRoom = slot->getChildByName<QMSprite>("room");
   loadButtonTexture();
+}
+
+std::string SelectRole_t::getRigFile() const {
+  char file[64];
+  std::snprintf(file, sizeof file, "game/skeleton/dog/dog%02d.json", index);
+  return file;
+}
+
+void SelectRole_t::dressRole() {
+  if (!role) return;
+  char skin[16];
+  std::snprintf(skin, sizeof skin, "dog%02d", index);
+  role->setSkin(skin);
+  for (const char* hidden : {"cover", "cover2", "tishi01", "tishi02"}) {
+    role->setSlotOpacity(hidden, 0);
+  }
 }
 
 void SelectRole_t::loadButtonTexture() {
@@ -92,26 +111,85 @@ void SelectRole_c::init(P032* o) {
             [this](fe::Node* n, QMTouchEvent* e) { return onSelectBtnWillMoveTo(n, e); });
         b->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onSelectBtnTouchEnd(n, e); });
       }
-      if (QMSkeletonAnimation* r = slot.getRole()) {
-        r->setEventListener(
-            [this, r](int track, const fe::SkeletonEvent* e) { roleEventListener(track, e, r); });
-        setNormalHandler(r);
-        r->setOnTouchAble(
-            [this](fe::Node* n, QMTouchEvent* e) { return onSkeletonTouchAble(n, e); });
-        r->setOnWillMoveTo(
-            [this](fe::Node* n, QMTouchEvent* e) { return onSkeletonWillMove(n, e); });
-        r->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onSkeletonTouchEnd(n, e); });
-        r->noClickMoveEffect();
-        r->setTouchSwallowsTouches(true);
-      }
+      if (QMSkeletonAnimation* r = slot.getRole()) listenToRole(r);
       slots.push_back(slot);
     }
   }
   scheduleUpdate();
 }
 
+void SelectRole_c::listenToRole(QMSkeletonAnimation* r) {
+  r->setEventListener(
+      [this, r](int track, const fe::SkeletonEvent* e) { roleEventListener(track, e, r); });
+  setNormalHandler(r);
+  r->setOnTouchAble([this](fe::Node* n, QMTouchEvent* e) { return onSkeletonTouchAble(n, e); });
+  r->setOnWillMoveTo([this](fe::Node* n, QMTouchEvent* e) { return onSkeletonWillMove(n, e); });
+  r->setOnTouchEnded([this](fe::Node* n, QMTouchEvent* e) { onSkeletonTouchEnd(n, e); });
+  r->noClickMoveEffect();
+  r->setTouchSwallowsTouches(true);
+}
+
+// Each dog stands on its place as the scene file would have built it there: the place keeps
+// the position and scale, and the dog idles from the start.
+void SelectRole_c::buildRoles() {
+  for (SelectRole_t& slot : slots) {
+    fe::Node* place = slot.getPlace();
+    if (slot.getRole() || !place) continue;
+    const std::string rig = slot.getRigFile();
+    const std::string atlas = rig.substr(0, rig.size() - 5) + ".atlas";
+    QMSkeletonAnimation* r = QMSkeletonAnimation::createWithFile(rig, atlas, 1.0f);
+    if (!r) {
+      FE_LOGW(kTag, "the panel's dog %d has no rig %s", slot.getIndex(), rig.c_str());
+      continue;
+    }
+    r->setName("dog");
+    r->setAnchorPoint(fe::Vec2(0, 0));
+    r->setUserTag(static_cast<float>(slot.getIndex()));
+    slot.setRole(r);
+    slot.dressRole();
+    r->playAnimation("aniIdle", true, 0);
+    listenToRole(r);
+    place->addChild(r);
+  }
+}
+
+void SelectRole_c::removeRoles() {
+  for (SelectRole_t& slot : slots) {
+    QMSkeletonAnimation* r = slot.getRole();
+    // A dog that the scene file built stays with it.
+    if (!r || r == slot.getPlace()) continue;
+    r->removeFromParent();
+    slot.setRole(nullptr);
+    releasePending = true;
+  }
+}
+
+void SelectRole_c::releaseRoleData() {
+  QMSkeletonDataCache* cache = QMSkeletonDataCache::getInstance();
+  fe::TextureCache& textures = fe::TextureCache::instance();
+  for (const SelectRole_t& slot : slots) {
+    const std::string rig = slot.getRigFile();
+    QMSkeletonData* data = cache->getSkeletonData(rig);
+    // Still used elsewhere (the player's dog in another scene part, say): it stays.
+    if (!data || data->getReferenceCount() != 1) continue;
+    std::vector<std::string> pages;
+    if (fe::SkeletonAtlas* atlas = data->getAtlas()) {
+      for (const fe::AtlasPage& page : atlas->pages()) pages.push_back(page.source);
+    }
+    cache->removeSkeletonData(rig);
+    for (const std::string& page : pages) {
+      fe::Texture2D* texture = textures.getTextureForKey(page);
+      if (texture && texture->getReferenceCount() == 1) textures.removeTexture(texture);
+    }
+  }
+}
+
 void SelectRole_c::update(float dt) {
   idleTime += dt;
+  if (releasePending && !isPanelVisible()) {
+    releasePending = false;
+    releaseRoleData();
+  }
 }
 
 bool SelectRole_c::isPanelVisible() const {
@@ -146,6 +224,11 @@ int SelectRole_c::reciveMessage(P032Interface*, P032Message message) {
 void SelectRole_c::setLayerVisible(bool show, bool withSound) {
   if (withSound) UtilSound::play(show ? "Common:popup" : "Common:close", false);
   if (layer) layer->setVisible(show);
+  if (show) {
+    buildRoles();
+  } else {
+    removeRoles();
+  }
   for (SelectRole_t& slot : slots) {
     slot.enableButton(true);
     if (QMSkeletonAnimation* r = slot.getRole()) {

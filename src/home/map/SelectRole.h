@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -13,6 +14,7 @@ struct SkeletonEvent;
 }
 
 // One dog of the selection panel: its slot layer, the idling dog, its button and its small room.
+// The scene file gives the dog only its place; the panel builds the dog there while it is open.
 class SelectRole_t {
  public:
   virtual ~SelectRole_t() = default;
@@ -29,6 +31,12 @@ class SelectRole_t {
   virtual void setSpRoom(QMSprite* s) { spRoom = s; }
 
   void doInit(QMLayer* slot);
+  // The node the dog stands on: the dog itself when the scene file built it.
+  fe::Node* getPlace() const { return place; }
+  // The dog's rig, by its number.
+  std::string getRigFile() const;
+  // Puts the dog's own coat on and hides the rig's helper slots.
+  void dressRole();
   // The chosen dog's slot shows the lit button and room, the others the dim ones.
   void loadButtonTexture();
   void enableButton(bool on);
@@ -37,12 +45,14 @@ class SelectRole_t {
   int index = 0;
   QMLayer* layer = nullptr;
   QMSkeletonAnimation* role = nullptr;
+  fe::Node* place = nullptr;
   QMSprite* button = nullptr;
   QMSprite* spRoom = nullptr;
 };
 
 // The dog selection panel: six dogs side by side; tapping one makes it the player's dog, which
-// cheers, and the panel closes after its first cheer.
+// cheers, and the panel closes after its first cheer. The six rigs are built when the panel
+// opens and let go of when it closes: while it is closed none of their pictures is held.
 class SelectRole_c : public P032Interface, public fe::Node {
  public:
   // The chosen dog plays its happy animation at the end of an idle once this long has passed.
@@ -80,10 +90,17 @@ class SelectRole_c : public P032Interface, public fe::Node {
 
  private:
   void setNormalHandler(QMSkeletonAnimation* skeleton);
+  void listenToRole(QMSkeletonAnimation* skeleton);
+  void buildRoles();
+  void removeRoles();
+  // The rigs' data and pictures, once no dog of the panel is left on them.
+  void releaseRoleData();
 
   QMLayer* layer = nullptr;
   QMSprite* button = nullptr;
   std::vector<SelectRole_t> slots;
   float idleTime = 0;
   bool cheerReported = false;
+  // Dogs were taken off the panel; their data goes once they are freed, at the frame's end.
+  bool releasePending = false;
 };

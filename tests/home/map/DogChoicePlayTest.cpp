@@ -11,11 +11,14 @@
 #include "bridge/host/ScriptedHost.h"
 #include "bridge/screens/ZQSnapshotLayerJson.h"
 #include "bridge/utils/QMUtilsBridge.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "home/map/MainUI.h"
 #include "home/map/SelectRole.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 
 namespace fe::test {
 namespace {
@@ -48,6 +51,18 @@ const SelectRole_t* slotOf(P032* map, int dog) {
   return nullptr;
 }
 
+// A closed panel holds no dog, and the six rigs' data and pictures are gone from the caches.
+void expectNoPanelDogs(SelectRole_c* panel, const char* when) {
+  for (const SelectRole_t& s : panel->getSlots()) {
+    EXPECT_EQ(s.getRole(), nullptr) << when << ", dog " << s.getIndex();
+    EXPECT_EQ(QMSkeletonDataCache::getInstance()->getSkeletonData(s.getRigFile()), nullptr)
+        << when << ", dog " << s.getIndex();
+  }
+  for (const auto& [key, texture] : TextureCache::instance().listTextures()) {
+    EXPECT_EQ(key.find("skeleton/dog/dog0"), std::string::npos) << when << ": " << key;
+  }
+}
+
 class DogChoice : public ::testing::Test {
  protected:
   void SetUp() override { freshRun(); }
@@ -70,6 +85,7 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     QMSprite* dogButton = ui->getSelectRoleBtm();
     ASSERT_TRUE(dogButton->isVisible());
     EXPECT_EQ(savedDog(), -1) << "nothing chosen yet";
+    expectNoPanelDogs(panel, "before the panel opens");
 
     game.tap(boxCentre(dogButton));
     ASSERT_TRUE(panel->isPanelVisible());
@@ -94,6 +110,8 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     EXPECT_NE(pictureOf(third->getButton()).find("select/button.png"), std::string::npos);
     EXPECT_FALSE(ui->getBack()->isVisible());
     ASSERT_TRUE(game.waitUntil([&] { return !panel->isPanelVisible(); }, 8, "the cheer's end"));
+    game.step(2);
+    expectNoPanelDogs(panel, "once the panel has closed");
     EXPECT_EQ(shown<P032>(), map) << "the map is not reloaded";
     EXPECT_TRUE(dogButton->isVisible());
     EXPECT_TRUE(map->isMainTouchEnable());
