@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/core/GameUtil.h"
@@ -10,6 +12,8 @@
 #include "bridge/toolbox/VHAction.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/image/Image.h"
+#include "engine/image/PixelBuffer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAtlas.h"
@@ -17,6 +21,7 @@
 #include "home/map/P032.h"
 #include "widgets/base/QMTouchEvent.h"
 #include "widgets/json/QMLayerJson.h"
+#include "widgets/json/QMLayerJsonScan.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
 #include "widgets/skeleton/QMSkeletonData.h"
@@ -132,6 +137,7 @@ void SelectRole_c::listenToRole(QMSkeletonAnimation* r) {
 // Each dog stands on its place as the scene file would have built it there: the place keeps
 // the position and scale, and the dog idles from the start.
 void SelectRole_c::buildRoles() {
+  readRigsTogether();
   for (SelectRole_t& slot : slots) {
     fe::Node* place = slot.getPlace();
     if (slot.getRole() || !place) continue;
@@ -151,6 +157,57 @@ void SelectRole_c::buildRoles() {
     listenToRole(r);
     place->addChild(r);
   }
+}
+
+// One after the other, six rigs would stall the frame that opens the panel for their whole
+// decoding: their pictures are decoded side by side, one thread a picture, then made textures
+// here, and the rigs are parsed side by side against them. What is already cached is skipped.
+void SelectRole_c::readRigsTogether() {
+  QMSkeletonDataCache* cache = QMSkeletonDataCache::getInstance();
+  fe::TextureCache& textures = fe::TextureCache::instance();
+  std::vector<std::pair<std::string, std::string>> rigs;
+  std::vector<std::string> pages;
+  for (const SelectRole_t& slot : slots) {
+    if (slot.getRole() || !slot.getPlace()) continue;
+    const std::string rig = slot.getRigFile();
+    if (cache->getSkeletonData(rig)) continue;
+    const std::string atlas = rig.substr(0, rig.size() - 5) + ".atlas";
+    rigs.emplace_back(rig, atlas);
+    PreloadJsonResourceInfo scan;
+    QMLayerJsonScan::scanAtlas(atlas, &scan);
+    for (const std::string& page : scan.atlasPages[atlas]) {
+      if (!textures.getTextureForKey(page)) pages.push_back(page);
+    }
+  }
+  if (rigs.empty()) return;
+
+  // Decoded into plain buffers: the engine thread alone makes counted objects and textures.
+  std::vector<fe::PixelBuffer> pixels(pages.size());
+  std::vector<char> decoded(pages.size(), 0);
+  {
+    std::vector<std::thread> decoders;
+    for (size_t i = 0; i < pages.size(); ++i) {
+      decoders.emplace_back([&pixels, &decoded, &pages, i] {
+        decoded[i] = fe::Image::decodeFile(pages[i], pixels[i]) ? 1 : 0;
+      });
+    }
+    for (std::thread& t : decoders) t.join();
+  }
+  // A picture that did not decode is left to the rig's own load, which logs it.
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (!decoded[i]) continue;
+    if (fe::Texture2D* texture = fe::Texture2D::create(pixels[i])) {
+      textures.addTexture(pages[i], texture);
+    }
+  }
+  pixels.clear();
+
+  std::vector<std::thread> parsers;
+  for (const auto& [rig, atlas] : rigs) {
+    parsers.emplace_back(
+        [&rig = rig, &atlas = atlas] { QMSkeletonDataCache::parseOnWorker(rig, atlas); });
+  }
+  for (std::thread& t : parsers) t.join();
 }
 
 void SelectRole_c::removeRoles() {

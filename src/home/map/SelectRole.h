@@ -92,6 +92,7 @@ class SelectRole_c : public P032Interface, public fe::Node {
   void setNormalHandler(QMSkeletonAnimation* skeleton);
   void listenToRole(QMSkeletonAnimation* skeleton);
   void buildRoles();
+  void readRigsTogether();
   void removeRoles();
   // The rigs' data and pictures, once no dog of the panel is left on them.
   void releaseRoleData();
