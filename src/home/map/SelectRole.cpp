@@ -159,14 +159,10 @@ void SelectRole_c::buildRoles() {
   }
 }
 
-// One after the other, six rigs would stall the frame that opens the panel for their whole
-// decoding: their pictures are decoded side by side, one thread a picture, then made textures
-// here, and the rigs are parsed side by side against them. What is already cached is skipped.
-void SelectRole_c::readRigsTogether() {
+void SelectRole_c::missingRigs(std::vector<std::pair<std::string, std::string>>& rigs,
+                               std::vector<std::string>& pages) {
   QMSkeletonDataCache* cache = QMSkeletonDataCache::getInstance();
   fe::TextureCache& textures = fe::TextureCache::instance();
-  std::vector<std::pair<std::string, std::string>> rigs;
-  std::vector<std::string> pages;
   for (const SelectRole_t& slot : slots) {
     if (slot.getRole() || !slot.getPlace()) continue;
     const std::string rig = slot.getRigFile();
@@ -179,21 +175,69 @@ void SelectRole_c::readRigsTogether() {
       if (!textures.getTextureForKey(page)) pages.push_back(page);
     }
   }
+}
+
+// Into plain buffers, one thread a picture: the engine thread alone makes counted objects and
+// textures.
+void SelectRole_c::decodeTogether(const std::vector<std::string>& pages,
+                                  std::vector<fe::PixelBuffer>& pixels,
+                                  std::vector<char>& decoded) {
+  pixels.assign(pages.size(), fe::PixelBuffer());
+  decoded.assign(pages.size(), 0);
+  std::vector<std::thread> decoders;
+  for (size_t i = 0; i < pages.size(); ++i) {
+    decoders.emplace_back([&pixels, &decoded, &pages, i] {
+      decoded[i] = fe::Image::decodeFile(pages[i], pixels[i]) ? 1 : 0;
+    });
+  }
+  for (std::thread& t : decoders) t.join();
+}
+
+void SelectRole_c::startReading() {
+  if (reader.joinable() || isPanelVisible()) return;
+  std::vector<std::pair<std::string, std::string>> rigs;
+  readPages.clear();
+  missingRigs(rigs, readPages);
+  if (readPages.empty()) return;
+  readerDone = false;
+  readerAge = 0;
+  reader = std::thread([this] {
+    decodeTogether(readPages, readPixels, readDecoded);
+    readerDone = true;
+  });
+}
+
+// Waits for the reading under way, if any, and makes textures of what it decoded.
+void SelectRole_c::takeReading() {
+  if (!reader.joinable()) return;
+  reader.join();
+  fe::TextureCache& textures = fe::TextureCache::instance();
+  for (size_t i = 0; i < readPages.size(); ++i) {
+    if (!readDecoded[i] || textures.getTextureForKey(readPages[i])) continue;
+    if (fe::Texture2D* texture = fe::Texture2D::create(readPixels[i])) {
+      textures.addTexture(readPages[i], texture);
+    }
+  }
+  readPages.clear();
+  readPixels.clear();
+  readDecoded.clear();
+}
+
+// One after the other, six rigs would stall the frame that opens the panel for their whole
+// decoding: what the press did not decode yet is decoded side by side, then made textures here,
+// and the rigs are parsed side by side against them. What is already cached is skipped.
+void SelectRole_c::readRigsTogether() {
+  takeReading();
+  std::vector<std::pair<std::string, std::string>> rigs;
+  std::vector<std::string> pages;
+  missingRigs(rigs, pages);
   if (rigs.empty()) return;
 
-  // Decoded into plain buffers: the engine thread alone makes counted objects and textures.
-  std::vector<fe::PixelBuffer> pixels(pages.size());
-  std::vector<char> decoded(pages.size(), 0);
-  {
-    std::vector<std::thread> decoders;
-    for (size_t i = 0; i < pages.size(); ++i) {
-      decoders.emplace_back([&pixels, &decoded, &pages, i] {
-        decoded[i] = fe::Image::decodeFile(pages[i], pixels[i]) ? 1 : 0;
-      });
-    }
-    for (std::thread& t : decoders) t.join();
-  }
+  std::vector<fe::PixelBuffer> pixels;
+  std::vector<char> decoded;
+  decodeTogether(pages, pixels, decoded);
   // A picture that did not decode is left to the rig's own load, which logs it.
+  fe::TextureCache& textures = fe::TextureCache::instance();
   for (size_t i = 0; i < pages.size(); ++i) {
     if (!decoded[i]) continue;
     if (fe::Texture2D* texture = fe::Texture2D::create(pixels[i])) {
@@ -241,8 +285,20 @@ void SelectRole_c::releaseRoleData() {
   }
 }
 
+SelectRole_c::~SelectRole_c() {
+  if (reader.joinable()) reader.join();
+}
+
 void SelectRole_c::update(float dt) {
   idleTime += dt;
+  readerAge += dt;
+  // A press that did not open the panel: its pictures are not kept.
+  if (reader.joinable() && readerDone && !isPanelVisible() && readerAge > kReadingKept) {
+    reader.join();
+    readPages.clear();
+    readPixels.clear();
+    readDecoded.clear();
+  }
   if (releasePending && !isPanelVisible()) {
     releasePending = false;
     releaseRoleData();
@@ -260,6 +316,9 @@ void SelectRole_c::setNormalHandler(QMSkeletonAnimation* r) {
 
 int SelectRole_c::reciveMessage(P032Interface*, P032Message message) {
   switch (message) {
+    case kMsgPrepareSelectRole:
+      startReading();
+      break;
     case kMsgOpenSelectRole:
       if (!isPanelVisible()) setLayerVisible(true, true);
       break;

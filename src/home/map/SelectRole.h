@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "engine/image/PixelBuffer.h"
 #include "engine/scene/Node.h"
 #include "home/map/P032Interface.h"
 
@@ -57,8 +61,11 @@ class SelectRole_c : public P032Interface, public fe::Node {
  public:
   // The chosen dog plays its happy animation at the end of an idle once this long has passed.
   static constexpr float kHappyEvery = 10;
+  // How long pictures decoded for a press on the dog button wait for the panel to open.
+  static constexpr float kReadingKept = 2;
 
   static SelectRole_c* create(P032* owner);
+  ~SelectRole_c() override;
 
   virtual QMLayer* getLayer() { return layer; }
   virtual void setLayer(QMLayer* l) { layer = l; }
@@ -93,6 +100,15 @@ class SelectRole_c : public P032Interface, public fe::Node {
   void listenToRole(QMSkeletonAnimation* skeleton);
   void buildRoles();
   void readRigsTogether();
+  // The rigs that the closed panel would build, and those of their pictures not yet textures.
+  void missingRigs(std::vector<std::pair<std::string, std::string>>& rigs,
+                   std::vector<std::string>& pages);
+  // From the press on the dog button, the pictures decode on a thread of their own; opening the
+  // panel takes what is done. Unused, they are dropped after a while.
+  void startReading();
+  void takeReading();
+  static void decodeTogether(const std::vector<std::string>& pages,
+                             std::vector<fe::PixelBuffer>& pixels, std::vector<char>& decoded);
   void removeRoles();
   // The rigs' data and pictures, once no dog of the panel is left on them.
   void releaseRoleData();
@@ -104,4 +120,10 @@ class SelectRole_c : public P032Interface, public fe::Node {
   bool cheerReported = false;
   // Dogs were taken off the panel; their data goes once they are freed, at the frame's end.
   bool releasePending = false;
+  std::thread reader;
+  std::atomic<bool> readerDone{false};
+  float readerAge = 0;
+  std::vector<std::string> readPages;
+  std::vector<fe::PixelBuffer> readPixels;
+  std::vector<char> readDecoded;
 };

@@ -117,8 +117,17 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     EXPECT_TRUE(map->isMainTouchEnable());
 
     // The back button, then the back key, close the panel and change nothing.
-    game.tap(boxCentre(dogButton));
+    // Held a while, as a child's finger is: the dogs' pictures decode during the press.
+    game.touchDown(0, boxCentre(dogButton));
+    game.stepSeconds(0.15);
+    EXPECT_FALSE(panel->isPanelVisible()) << "it opens when let go";
+    game.touchUp(0, boxCentre(dogButton));
+    game.step(1);
     ASSERT_TRUE(panel->isPanelVisible());
+    for (const SelectRole_t& s : panel->getSlots()) {
+      ASSERT_NE(s.getRole(), nullptr) << s.getIndex();
+      EXPECT_EQ(s.getRole()->getAnimationName(), "aniIdle") << s.getIndex();
+    }
     game.tap(boxCentre(ui->getBack()));
     EXPECT_FALSE(panel->isPanelVisible());
     game.tap(boxCentre(dogButton));
