@@ -94,6 +94,8 @@ class SelectRole_c : public P032Interface, public fe::Node {
   // --- For tests ---
   const std::vector<SelectRole_t>& getSlots() const { return slots; }
   bool isPanelVisible() const;
+  // Pictures read ahead for a press on the dog button are held.
+  bool isReadingAhead() const { return reader.joinable(); }
 
  private:
   void setNormalHandler(QMSkeletonAnimation* skeleton);

@@ -87,6 +87,17 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     EXPECT_EQ(savedDog(), -1) << "nothing chosen yet";
     expectNoPanelDogs(panel, "before the panel opens");
 
+    // A press that slides off the button opens nothing, and what it read ahead is let go.
+    game.touchDown(0, boxCentre(dogButton));
+    game.step(1);
+    EXPECT_TRUE(panel->isReadingAhead());
+    game.touchMove(0, boxCentre(dogButton) + Vec2(0, 300));
+    game.touchUp(0, boxCentre(dogButton) + Vec2(0, 300));
+    game.step(1);
+    EXPECT_FALSE(panel->isPanelVisible());
+    ASSERT_TRUE(game.waitUntil([&] { return !panel->isReadingAhead(); }, 10, "the reading let go"));
+    expectNoPanelDogs(panel, "after a press that slid off");
+
     game.tap(boxCentre(dogButton));
     ASSERT_TRUE(panel->isPanelVisible());
     EXPECT_FALSE(dogButton->isVisible());
