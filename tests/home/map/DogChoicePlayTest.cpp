@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "MapPlay.h"
 #include "app/start/Common.h"
@@ -95,7 +97,13 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     game.touchUp(0, boxCentre(dogButton) + Vec2(0, 300));
     game.step(1);
     EXPECT_FALSE(panel->isPanelVisible());
-    ASSERT_TRUE(game.waitUntil([&] { return !panel->isReadingAhead(); }, 10, "the reading let go"));
+    // The reading runs on its own thread, on real time: wait for it so, stepping the game.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (panel->isReadingAhead() && std::chrono::steady_clock::now() < giveUp) {
+      game.step(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(panel->isReadingAhead()) << "the reading is let go";
     expectNoPanelDogs(panel, "after a press that slid off");
 
     game.tap(boxCentre(dogButton));
