@@ -171,8 +171,11 @@ def dog_select():
         slot = layer(f"dog_{dog}", x, 130, (150, 400), anchor=(0.5, 0))
         room = "small_room_1" if dog == 1 else "small_room_0"
         button = "button" if dog == 1 else "button_off"
+        # Only the dog's place: the game builds the rig there while the panel is open, so that
+        # neither the preload nor the map holds six rigs' pictures for a closed panel.
         slot.add(sprite("room", f"{MAP}/select/{room}.png", 75, 230),
-                 Spine("dog", f"game/skeleton/dog/dog{dog:02d}.json", 75, 112, "aniIdle", f"dog{dog:02d}", scale=(0.26, 0.26), anchor=(0, 0)),
+                 Spine("dog", f"game/skeleton/dog/dog{dog:02d}.json", 75, 112, "aniIdle", f"dog{dog:02d}", scale=(0.26, 0.26), anchor=(0, 0),
+                       LayoutOnly=True),
                  sprite("button", f"{MAP}/select/{button}.png", 75, 50))
         d.add(slot)
     return d

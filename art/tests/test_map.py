@@ -135,6 +135,8 @@ class Map(unittest.TestCase):
             kids = children(c)
             self.assertFalse({"dog", "button", "room"} - set(kids))
             self.assertEqual(kids["dog"]["ctype"], "ZQSpineObjectData")
+            # a place only: the panel builds its dog while it is open
+            self.assertTrue(kids["dog"].get("LayoutOnly"), c["Name"])
             self.assertEqual(kids["dog"]["Skin"], f"dog{int(c['Name'][4:]):02d}")
         for c in slots:
             dog = children(c)["dog"]

@@ -257,6 +257,7 @@ bool MainUI_c::onSelectBtnTouchAble(fe::Node* node, QMTouchEvent*) {
   if (!b || !owner || !owner->isMainTouchEnable()) return false;
   b->stopAllActions();
   VHAction::touchAble_scale(b, VHAction::m_touchAbleScale, VHAction::m_touchAbleActionTime);
+  sendMessage(this, kMsgPrepareSelectRole);
   return true;
 }
 

@@ -40,6 +40,8 @@ enum P032Message : int {
   kMsgRoleCheerFinish = 23,
   kMsgAskSignInDue = 24,
   kMsgSignInGoldFlying = 25,
+  // The dog button is pressed: the panel may open when it is let go.
+  kMsgPrepareSelectRole = 26,
 };
 
 // The answers; 0 means no answer.

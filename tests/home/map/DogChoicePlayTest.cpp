@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "MapPlay.h"
 #include "app/start/Common.h"
@@ -11,11 +13,14 @@
 #include "bridge/host/ScriptedHost.h"
 #include "bridge/screens/ZQSnapshotLayerJson.h"
 #include "bridge/utils/QMUtilsBridge.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "home/map/MainUI.h"
 #include "home/map/SelectRole.h"
 #include "widgets/json/QMLayerJson.h"
 #include "widgets/layer/QMLayer.h"
 #include "widgets/skeleton/QMSkeletonAnimation.h"
+#include "widgets/skeleton/QMSkeletonData.h"
 
 namespace fe::test {
 namespace {
@@ -48,6 +53,18 @@ const SelectRole_t* slotOf(P032* map, int dog) {
   return nullptr;
 }
 
+// A closed panel holds no dog, and the six rigs' data and pictures are gone from the caches.
+void expectNoPanelDogs(SelectRole_c* panel, const char* when) {
+  for (const SelectRole_t& s : panel->getSlots()) {
+    EXPECT_EQ(s.getRole(), nullptr) << when << ", dog " << s.getIndex();
+    EXPECT_EQ(QMSkeletonDataCache::getInstance()->getSkeletonData(s.getRigFile()), nullptr)
+        << when << ", dog " << s.getIndex();
+  }
+  for (const auto& [key, texture] : TextureCache::instance().listTextures()) {
+    EXPECT_EQ(key.find("skeleton/dog/dog0"), std::string::npos) << when << ": " << key;
+  }
+}
+
 class DogChoice : public ::testing::Test {
  protected:
   void SetUp() override { freshRun(); }
@@ -70,6 +87,24 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     QMSprite* dogButton = ui->getSelectRoleBtm();
     ASSERT_TRUE(dogButton->isVisible());
     EXPECT_EQ(savedDog(), -1) << "nothing chosen yet";
+    expectNoPanelDogs(panel, "before the panel opens");
+
+    // A press that slides off the button opens nothing, and what it read ahead is let go.
+    game.touchDown(0, boxCentre(dogButton));
+    game.step(1);
+    EXPECT_TRUE(panel->isReadingAhead());
+    game.touchMove(0, boxCentre(dogButton) + Vec2(0, 300));
+    game.touchUp(0, boxCentre(dogButton) + Vec2(0, 300));
+    game.step(1);
+    EXPECT_FALSE(panel->isPanelVisible());
+    // The reading runs on its own thread, on real time: wait for it so, stepping the game.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (panel->isReadingAhead() && std::chrono::steady_clock::now() < giveUp) {
+      game.step(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_FALSE(panel->isReadingAhead()) << "the reading is let go";
+    expectNoPanelDogs(panel, "after a press that slid off");
 
     game.tap(boxCentre(dogButton));
     ASSERT_TRUE(panel->isPanelVisible());
@@ -94,13 +129,24 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     EXPECT_NE(pictureOf(third->getButton()).find("select/button.png"), std::string::npos);
     EXPECT_FALSE(ui->getBack()->isVisible());
     ASSERT_TRUE(game.waitUntil([&] { return !panel->isPanelVisible(); }, 8, "the cheer's end"));
+    game.step(2);
+    expectNoPanelDogs(panel, "once the panel has closed");
     EXPECT_EQ(shown<P032>(), map) << "the map is not reloaded";
     EXPECT_TRUE(dogButton->isVisible());
     EXPECT_TRUE(map->isMainTouchEnable());
 
     // The back button, then the back key, close the panel and change nothing.
-    game.tap(boxCentre(dogButton));
+    // Held a while, as a child's finger is: the dogs' pictures decode during the press.
+    game.touchDown(0, boxCentre(dogButton));
+    game.stepSeconds(0.15);
+    EXPECT_FALSE(panel->isPanelVisible()) << "it opens when let go";
+    game.touchUp(0, boxCentre(dogButton));
+    game.step(1);
     ASSERT_TRUE(panel->isPanelVisible());
+    for (const SelectRole_t& s : panel->getSlots()) {
+      ASSERT_NE(s.getRole(), nullptr) << s.getIndex();
+      EXPECT_EQ(s.getRole()->getAnimationName(), "aniIdle") << s.getIndex();
+    }
     game.tap(boxCentre(ui->getBack()));
     EXPECT_FALSE(panel->isPanelVisible());
     game.tap(boxCentre(dogButton));

@@ -96,9 +96,11 @@ TEST_F(MapSceneFile, EveryNamedNodeIsFound) {
   }
   EXPECT_EQ(map->getSubNode("scale_layer")->getAnchorPoint(), fe::Vec2(0, 0));
   EXPECT_GT(map->getSubNode("scale_layer")->getContentSize().width, 1363 + 130);
-  for (const char* skeleton : {"room", "rategift", "dog"}) {
+  for (const char* skeleton : {"room", "rategift"}) {
     EXPECT_NE(dynamic_cast<QMSkeletonAnimation*>(map->getSubNode(skeleton)), nullptr) << skeleton;
   }
+  // The dog panel's dogs are only places: the panel builds them while it is open.
+  EXPECT_EQ(dynamic_cast<QMSkeletonAnimation*>(map->getSubNode("dog")), nullptr);
   EXPECT_NE(dynamic_cast<fe::Label*>(map->getSubNode("star_num")), nullptr);
 }
 
