@@ -1,20 +1,22 @@
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 namespace fe {
 
 namespace {
-int64_t gLiveRefs = 0;
-}
+// Objects are made on the loading workers too (skeleton data, atlases), so the count is atomic.
+std::atomic<int64_t> gLiveRefs{0};
+}  // namespace
 
 Ref::Ref() {
-  ++gLiveRefs;
+  gLiveRefs.fetch_add(1, std::memory_order_relaxed);
 }
 
 Ref::~Ref() {
-  --gLiveRefs;
+  gLiveRefs.fetch_sub(1, std::memory_order_relaxed);
   if (weak_) {
     weak_->object = nullptr;
     if (weak_->watchers == 0) delete weak_;
@@ -22,7 +24,7 @@ Ref::~Ref() {
 }
 
 int64_t Ref::liveCount() {
-  return gLiveRefs;
+  return gLiveRefs.load(std::memory_order_relaxed);
 }
 
 void Ref::release() {
