@@ -193,7 +193,9 @@ void Scheduler::update(float dt) {
   ++updating_;
   // Entries added while iterating are appended (timers) or inserted (updates); iterate over a
   // snapshot so that both are safe, and entries scheduled during this update wait for the next.
-  std::vector<std::shared_ptr<UpdateEntry>> updates = updates_;
+  // The snapshots reuse their storage from the last update; a nested update makes its own.
+  std::vector<std::shared_ptr<UpdateEntry>> updates = std::move(updateSnapshot_);
+  updates.assign(updates_.begin(), updates_.end());
   for (auto& u : updates) {
     if (u->dead || u->firstUpdate > updateIndex_ || isTargetPaused(u->target)) continue;
     KeepAlive hold(u->keepAlive);
@@ -203,7 +205,8 @@ void Scheduler::update(float dt) {
     (*fn)(dt);
   }
 
-  std::vector<std::shared_ptr<Timer>> timers = timers_;
+  std::vector<std::shared_ptr<Timer>> timers = std::move(timerSnapshot_);
+  timers.assign(timers_.begin(), timers_.end());
   for (auto& t : timers) {
     if (t->dead || t->firstUpdate > updateIndex_ || isTargetPaused(t->target)) continue;
     t->elapsed += dt;
@@ -224,6 +227,11 @@ void Scheduler::update(float dt) {
   }
   --updating_;
   if (!updating_) compact();
+  // Entries removed in this update end here, after the compaction, as they always have.
+  timers.clear();
+  timerSnapshot_ = std::move(timers);
+  updates.clear();
+  updateSnapshot_ = std::move(updates);
 }
 
 }  // namespace fe

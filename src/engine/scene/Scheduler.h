@@ -63,6 +63,8 @@ class Scheduler {
 
   std::vector<std::shared_ptr<Timer>> timers_;
   std::vector<std::shared_ptr<UpdateEntry>> updates_;
+  std::vector<std::shared_ptr<Timer>> timerSnapshot_;
+  std::vector<std::shared_ptr<UpdateEntry>> updateSnapshot_;
   std::vector<const void*> pausedTargets_;
   int updating_ = 0;
   uint64_t updateIndex_ = 0;   // counts updates; the first is 1

@@ -71,12 +71,16 @@ void SkeletonBatch::build(const Skeleton& skeleton, Color4F tint) {
     }
     SkeletonBatchRun& run = runs_.back();
     uint16_t base = static_cast<uint16_t>(run.vertexCount);
-    for (int i = 0; i < vertexCount; ++i) {
-      vertices_.push_back(
-          {{positions_[i * 2], positions_[i * 2 + 1]}, {uvs[i * 2], uvs[i * 2 + 1]}, color});
-    }
-    for (int i = 0; i < indexCount; ++i)
-      indices_.push_back(static_cast<uint16_t>(base + triangles[i]));
+    // Grown once an attachment and written in place; the storage stays from frame to frame.
+    size_t firstVertex = vertices_.size(), firstIndex = indices_.size();
+    vertices_.resize(firstVertex + vertexCount);
+    indices_.resize(firstIndex + indexCount);
+    SkeletonVertex* to = vertices_.data() + firstVertex;
+    const float* from = positions_.data();
+    for (int i = 0; i < vertexCount; ++i)
+      to[i] = {{from[i * 2], from[i * 2 + 1]}, {uvs[i * 2], uvs[i * 2 + 1]}, color};
+    uint16_t* out = indices_.data() + firstIndex;
+    for (int i = 0; i < indexCount; ++i) out[i] = static_cast<uint16_t>(base + triangles[i]);
     run.vertexCount += vertexCount;
     run.indexCount += indexCount;
   }
