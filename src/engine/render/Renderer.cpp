@@ -21,16 +21,25 @@ namespace {
 
 // The area of a triangle inside the design area, in squared points.
 double areaOnScreen(const Vertex& a, const Vertex& b, const Vertex& c, const Size& screen) {
-  std::vector<Vec2> poly = {Vec2(a.x, a.y), Vec2(b.x, b.y), Vec2(c.x, c.y)};
+  // A triangle cut by the four screen edges keeps at most seven corners; no heap in the loop.
+  struct Polygon {
+    Vec2 corners[8];
+    size_t count = 0;
+    void add(Vec2 p) { corners[count++] = p; }
+  };
+  Polygon poly;
+  poly.add(Vec2(a.x, a.y));
+  poly.add(Vec2(b.x, b.y));
+  poly.add(Vec2(c.x, c.y));
   // Cut by each edge of the screen in turn: keep(p) is the inside, at(p, q) the crossing.
   auto cut = [&poly](auto keep, auto at) {
-    std::vector<Vec2> out;
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-      if (keep(p)) out.push_back(p);
-      if (keep(p) != keep(q)) out.push_back(at(p, q));
+    Polygon out;
+    for (size_t i = 0; i < poly.count; ++i) {
+      const Vec2 p = poly.corners[i], q = poly.corners[(i + 1) % poly.count];
+      if (keep(p)) out.add(p);
+      if (keep(p) != keep(q)) out.add(at(p, q));
     }
-    poly = std::move(out);
+    poly = out;
   };
   auto alongX = [](float x) {
     return [x](Vec2 p, Vec2 q) { return Vec2(x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)); };
@@ -43,8 +52,8 @@ double areaOnScreen(const Vertex& a, const Vertex& b, const Vertex& c, const Siz
   cut([](Vec2 p) { return p.y >= 0; }, alongY(0));
   cut([&](Vec2 p) { return p.y <= screen.height; }, alongY(screen.height));
   double twice = 0;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+  for (size_t i = 0; i < poly.count; ++i) {
+    const Vec2 p = poly.corners[i], q = poly.corners[(i + 1) % poly.count];
     twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
   }
   return std::fabs(twice) / 2;
