@@ -199,6 +199,7 @@ void SelectRole_c::startReading() {
   readPages.clear();
   missingRigs(rigs, readPages);
   if (readPages.empty()) return;
+  readingAhead = true;
   readerDone = false;
   readerAge = 0;
   reader = std::thread([this] {
@@ -216,6 +217,7 @@ void SelectRole_c::takeReading() {
     if (!readDecoded[i] || textures.getTextureForKey(readPages[i])) continue;
     if (fe::Texture2D* texture = fe::Texture2D::create(readPixels[i])) {
       textures.addTexture(readPages[i], texture);
+      aheadPages.push_back(readPages[i]);
     }
   }
   readPages.clear();
@@ -223,11 +225,49 @@ void SelectRole_c::takeReading() {
   readDecoded.clear();
 }
 
+// The rigs whose pictures are all textures now parse side by side, off the engine thread.
+void SelectRole_c::startParsing() {
+  std::vector<std::pair<std::string, std::string>> rigs;
+  std::vector<std::string> pages;
+  missingRigs(rigs, pages);
+  if (rigs.empty() || !pages.empty()) return;  // a picture that did not decode: the open reads it
+  parserDone = false;
+  parser = std::thread([this, rigs = std::move(rigs)] {
+    std::vector<std::thread> parsers;
+    for (const auto& [rig, atlas] : rigs) {
+      parsers.emplace_back(
+          [&rig = rig, &atlas = atlas] { QMSkeletonDataCache::parseOnWorker(rig, atlas); });
+    }
+    for (std::thread& t : parsers) t.join();
+    parserDone = true;
+  });
+}
+
+// A press that did not open the panel: nothing it read ahead is kept.
+void SelectRole_c::dropReading() {
+  if (reader.joinable()) reader.join();
+  if (parser.joinable()) parser.join();
+  readPages.clear();
+  readPixels.clear();
+  readDecoded.clear();
+  releaseRoleData();
+  fe::TextureCache& textures = fe::TextureCache::instance();
+  for (const std::string& page : aheadPages) {
+    fe::Texture2D* texture = textures.getTextureForKey(page);
+    if (texture && texture->getReferenceCount() == 1) textures.removeTexture(texture);
+  }
+  aheadPages.clear();
+  readingAhead = false;
+}
+
 // One after the other, six rigs would stall the frame that opens the panel for their whole
-// decoding: what the press did not decode yet is decoded side by side, then made textures here,
+// decoding: what the press did not read yet is decoded side by side, then made textures here,
 // and the rigs are parsed side by side against them. What is already cached is skipped.
 void SelectRole_c::readRigsTogether() {
   takeReading();
+  if (parser.joinable()) parser.join();
+  aheadPages.clear();
+  readingAhead = false;
   std::vector<std::pair<std::string, std::string>> rigs;
   std::vector<std::string> pages;
   missingRigs(rigs, pages);
@@ -287,17 +327,24 @@ void SelectRole_c::releaseRoleData() {
 
 SelectRole_c::~SelectRole_c() {
   if (reader.joinable()) reader.join();
+  if (parser.joinable()) parser.join();
 }
 
 void SelectRole_c::update(float dt) {
   idleTime += dt;
   readerAge += dt;
-  // A press that did not open the panel: its pictures are not kept.
-  if (reader.joinable() && readerDone && !isPanelVisible() && readerAge > kReadingKept) {
-    reader.join();
-    readPages.clear();
-    readPixels.clear();
-    readDecoded.clear();
+  if (readingAhead && !isPanelVisible()) {
+    // The press's pictures are in: their textures now, and the rigs parse while it lasts.
+    if (reader.joinable() && readerDone) {
+      takeReading();
+      startParsing();
+    }
+    // What was read is kept a while from when the reading ended.
+    if (parser.joinable() && parserDone) {
+      parser.join();
+      readerAge = 0;
+    }
+    if (!reader.joinable() && !parser.joinable() && readerAge > kReadingKept) dropReading();
   }
   if (releasePending && !isPanelVisible()) {
     releasePending = false;

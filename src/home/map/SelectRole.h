@@ -61,7 +61,7 @@ class SelectRole_c : public P032Interface, public fe::Node {
  public:
   // The chosen dog plays its happy animation at the end of an idle once this long has passed.
   static constexpr float kHappyEvery = 10;
-  // How long pictures decoded for a press on the dog button wait for the panel to open.
+  // How long what a press on the dog button read ahead waits for the panel to open.
   static constexpr float kReadingKept = 2;
 
   static SelectRole_c* create(P032* owner);
@@ -94,8 +94,8 @@ class SelectRole_c : public P032Interface, public fe::Node {
   // --- For tests ---
   const std::vector<SelectRole_t>& getSlots() const { return slots; }
   bool isPanelVisible() const;
-  // Pictures read ahead for a press on the dog button are held.
-  bool isReadingAhead() const { return reader.joinable(); }
+  // Pictures or rigs read ahead for a press on the dog button are held.
+  bool isReadingAhead() const { return readingAhead; }
 
  private:
   void setNormalHandler(QMSkeletonAnimation* skeleton);
@@ -105,10 +105,13 @@ class SelectRole_c : public P032Interface, public fe::Node {
   // The rigs that the closed panel would build, and those of their pictures not yet textures.
   void missingRigs(std::vector<std::pair<std::string, std::string>>& rigs,
                    std::vector<std::string>& pages);
-  // From the press on the dog button, the pictures decode on a thread of their own; opening the
-  // panel takes what is done. Unused, they are dropped after a while.
+  // From the press on the dog button, the pictures decode on a thread of their own; once they
+  // are in, their textures are made and the rigs parse on another thread while the finger is
+  // still down. Opening the panel takes what is done; unused, it is dropped after a while.
   void startReading();
   void takeReading();
+  void startParsing();
+  void dropReading();
   static void decodeTogether(const std::vector<std::string>& pages,
                              std::vector<fe::PixelBuffer>& pixels, std::vector<char>& decoded);
   void removeRoles();
@@ -122,8 +125,13 @@ class SelectRole_c : public P032Interface, public fe::Node {
   bool cheerReported = false;
   // Dogs were taken off the panel; their data goes once they are freed, at the frame's end.
   bool releasePending = false;
+  bool readingAhead = false;
   std::thread reader;
   std::atomic<bool> readerDone{false};
+  std::thread parser;
+  std::atomic<bool> parserDone{false};
+  // The textures made of what the press read ahead.
+  std::vector<std::string> aheadPages;
   float readerAge = 0;
   std::vector<std::string> readPages;
   std::vector<fe::PixelBuffer> readPixels;

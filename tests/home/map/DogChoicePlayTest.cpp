@@ -106,7 +106,24 @@ TEST_F(DogChoice, PickADogTheBackWaysAndASnapshot) {
     ASSERT_FALSE(panel->isReadingAhead()) << "the reading is let go";
     expectNoPanelDogs(panel, "after a press that slid off");
 
-    game.tap(boxCentre(dogButton));
+    // A press held a moment reads the six rigs while the finger is down (on real time, as the
+    // reading runs), so that the open has only the dogs to build.
+    game.touchDown(0, boxCentre(dogButton));
+    const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto allRead = [&] {
+      for (const SelectRole_t& s : panel->getSlots()) {
+        if (!QMSkeletonDataCache::getInstance()->getSkeletonData(s.getRigFile())) return false;
+      }
+      return true;
+    };
+    while (!allRead() && std::chrono::steady_clock::now() < held) {
+      game.step(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(allRead()) << "the rigs are read during the press";
+    EXPECT_FALSE(panel->isPanelVisible());
+    game.touchUp(0, boxCentre(dogButton));
+    game.step(1);
     ASSERT_TRUE(panel->isPanelVisible());
     EXPECT_FALSE(dogButton->isVisible());
     EXPECT_TRUE(ui->getBack()->isVisible());
