@@ -47,7 +47,11 @@ Director* Director::instanceIfAlive() {
 void Director::shutdown() {
   if (!gDirector) return;
   Director* d = gDirector;
-  for (auto& hook : d->shutdownHooks_) hook();
+  // Last added first: a service set up later may lean on an earlier one (the preloader's
+  // workers read the texture cache) and must let go of it before that one goes.
+  std::vector<std::function<void()>> hooks = std::move(d->shutdownHooks_);
+  d->shutdownHooks_.clear();
+  for (auto hook = hooks.rbegin(); hook != hooks.rend(); ++hook) (*hook)();
   if (d->running_) {
     d->running_->onExitTransitionDidStart();
     d->running_->onExit();

@@ -1,6 +1,7 @@
 #include "widgets/json/QMLayerJsonPreload.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -93,6 +94,8 @@ void QMLayerJsonPreload::scheduleCheck() {
   fe::Director* d = fe::Director::instance();
   if (gHookedDirector != d) {
     gHookedDirector = d;
+    // Hooks run last added first: the texture cache, which the workers read, is hooked before.
+    fe::TextureCache::instance();
     d->addShutdownHook([this] { forgetDirector(); });
   }
   if (checkScheduled_) return;
@@ -104,6 +107,14 @@ void QMLayerJsonPreload::scheduleCheck() {
 // The director's schedules and texture loads end with it; what was under way is dropped, and a
 // later request starts afresh.
 void QMLayerJsonPreload::forgetDirector() {
+  // The workers read the caches that go with the director: they finish what they hold first.
+  {
+    std::unique_lock lock(requestMutex_);
+    if (!workersDone_.wait_for(lock, std::chrono::seconds(10),
+                               [this] { return requests_.empty() && working_ == 0; })) {
+      FE_LOGW(kTag, "%s", "the preloader's workers did not finish before the director's end");
+    }
+  }
   gHookedDirector = nullptr;
   checkScheduled_ = false;
   taskCount_ = 0;
@@ -154,8 +165,11 @@ void QMLayerJsonPreload::parseJsonThreadRun() {
       std::lock_guard lock(resultMutex_);
       results_.push_back(result);
     }
-    std::lock_guard lock(requestMutex_);
-    --working_;
+    {
+      std::lock_guard lock(requestMutex_);
+      --working_;
+    }
+    workersDone_.notify_all();
   }
 }
 

@@ -104,6 +104,7 @@ class QMLayerJsonPreload : public fe::Ref {
   std::condition_variable requestReady_;
   std::deque<PreloadInfo*> requests_;
   int working_ = 0;  // requests a worker has taken and not yet finished (under requestMutex_)
+  std::condition_variable workersDone_;  // a worker finished a request
   std::mutex resultMutex_;
   std::deque<PreloadJsonResourceInfo*> results_;
   std::thread workers_[2];
