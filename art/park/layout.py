@@ -23,7 +23,7 @@ TRACK_LENGTH = 40770
 FINISH_X = 41257
 LEFT = -250
 DEPTHS = [  # layer, tiles, y of the tiles' bottom, reach (x)
-    ("scene04", P.SKIES, 0, 3500),
+    ("scene04", P.SKIES, P.SKY_DRAWN_H - P.SKY_H, 3500),
     ("scene03", P.TREES, 400, 7500),
     ("scene02", P.BUSHES, 380, 11600),
     ("scene01", P.TRACK, 0, 42200),

@@ -12,6 +12,10 @@ TILE = 1024
 # lane feet heights in scene space (y up) and the top of the track picture
 FEET = (433, 280, 126)
 TRACK_H = 520
+# The sky is drawn for the whole screen's height, but the track, which is opaque, covers all of
+# it below its top: only the strip above (and a few points under) is kept and drawn.
+SKY_DRAWN_H = 768
+SKY_H = SKY_DRAWN_H - TRACK_H + 8
 
 SKIES = [f"{ROOT}/park/sky{i}.png" for i in (1, 2)]
 TREES = [f"{ROOT}/park/trees{i}.png" for i in (1, 2)]
@@ -25,7 +29,7 @@ BAR, BAR_FLAG = f"{ROOT}/bar/progress.png", f"{ROOT}/bar/flag.png"
 SIGN = f"{ROOT}/bar/sign.png"
 CLOCK = f"{ROOT}/bar/clock.png"
 
-SIZES = {SKIES[0]: (TILE, 768), SKIES[1]: (TILE, 768), TREES[0]: (TILE, 380), TREES[1]: (TILE, 380), BUSHES[0]: (TILE, 230),
+SIZES = {SKIES[0]: (TILE, SKY_H), SKIES[1]: (TILE, SKY_H), TREES[0]: (TILE, 380), TREES[1]: (TILE, 380), BUSHES[0]: (TILE, 230),
          BUSHES[1]: (TILE, 230), TRACK[0]: (TILE, TRACK_H), TRACK[1]: (TILE, TRACK_H),
          START: (90, 420), FINISH: (110, 420), POST_BACK: (60, 240), POST_FRONT: (150, 330),
          MIRE: (150, 56), SHADOW: (100, 34), BAR: (640, 56), BAR_FLAG: (60, 70), SIGN: (80, 92),
@@ -43,7 +47,7 @@ def _lane_y(i):
 
 
 def sky(with_sun):
-    w, h = SIZES[SKIES[0]]
+    w, h = TILE, SKY_DRAWN_H  # the picture keeps the top SKY_H rows
     grad = ('<linearGradient id="s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9fdcff"/>'
             '<stop offset=".7" stop-color="#dff4ff"/><stop offset="1" stop-color="#f4fbff"/></linearGradient>')
     clouds = "".join(flat(fluff([(x - 70, y + 10), (x - 40, y - 20), (x + 20, y - 26), (x + 70, y), (x + 40, y + 18), (x - 40, y + 20)], 34, 0.42), "#ffffff")
