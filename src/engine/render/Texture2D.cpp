@@ -172,6 +172,7 @@ Texture2D::Coverage Texture2D::measure(const PixelBuffer& p) {
   c.opaque = allOpaque(rgba, p.width, p.height, p.width);
   c.visible = c.opaque ? Rect(0, 0, static_cast<float>(p.width), static_cast<float>(p.height))
                        : visibleBox(rgba, p.width, p.height);
+  if (!c.opaque) c.outline = outline(rgba, p.width, p.height, c.visible, 8);
   return c;
 }
 
@@ -184,6 +185,7 @@ Texture2D* Texture2D::createForRows(const PixelBuffer& p, const Coverage& covera
     t.premultiplied_ = p.premultiplied;
     t.opaque_ = coverage.opaque;
     t.visible_ = coverage.visible;
+    t.outline_ = coverage.outline;
     glBindTexture(GL_TEXTURE_2D, t.name_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);

@@ -28,6 +28,7 @@ class Texture2D : public Ref {
   struct Coverage {
     bool opaque = false;
     Rect visible;
+    std::vector<Vec2> outline;  // as getOutline gives it
   };
   static Coverage measure(const PixelBuffer& pixels);
   // A texture of the picture's size with undefined pixels until uploadRows has filled every

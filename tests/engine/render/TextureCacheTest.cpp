@@ -115,10 +115,11 @@ TEST_F(Textures, SynchronousLoadIsCachedAndPurgeDropsOnlyUnheldTextures) {
 TEST_F(Textures, LargePictureArrivesOverSeveralUpdatesWhole) {
   constexpr int kW = 1024, kH = 1400;
   ASSERT_GT(static_cast<size_t>(kW) * kH * 4, TextureCache::kUploadBytesPerUpdate);
-  // Red above, blue below, with a clear band down the left edge.
+  // Red above, blue below, with a clear wedge down the left edge (slanted, so that the picture
+  // has an outline to draw in place of its box).
   std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4, 0);
   for (int y = 0; y < kH; ++y) {
-    for (int x = 16; x < kW; ++x) {
+    for (int x = 16 + y / 3; x < kW; ++x) {
       uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x) * 4];
       p[y < kH / 2 ? 0 : 2] = 255;
       p[3] = 255;
@@ -155,6 +156,12 @@ TEST_F(Textures, LargePictureArrivesOverSeveralUpdatesWhole) {
   EXPECT_EQ(got->getVisibleBox().origin.x, direct->getVisibleBox().origin.x);
   EXPECT_EQ(got->getVisibleBox().size.width, direct->getVisibleBox().size.width);
   EXPECT_EQ(got->getVisibleBox().size.height, direct->getVisibleBox().size.height);
+  ASSERT_FALSE(direct->getOutline().empty());
+  ASSERT_EQ(got->getOutline().size(), direct->getOutline().size());
+  for (size_t i = 0; i < direct->getOutline().size(); ++i) {
+    EXPECT_FLOAT_EQ(got->getOutline()[i].x, direct->getOutline()[i].x);
+    EXPECT_FLOAT_EQ(got->getOutline()[i].y, direct->getOutline()[i].y);
+  }
 
   // Both drawn over the window: the same colours at the same places, red and blue both seen.
   const Size win = Director::instance()->getWinSize();
